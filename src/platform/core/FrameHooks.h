@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// Points of the frame where facilities (input, physics, web requests, native messages, the
+// immediate-mode GUI) plug in. A facility registers its hooks when its run state is created.
+enum class FrameStage { Input, AfterFixedUpdate, NativeMessages, GuiBegin, GuiEnd, Count };
+
+class FrameHooks {
+public:
+    static void Add(FrameStage stage, std::function<void()> hook);
+    static void Run(FrameStage stage);
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "platform/core/RunState.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<RunState>& CurrentSlot() {
+    static std::unique_ptr<RunState> current = std::make_unique<RunState>();
+    return current;
+}
+}  // namespace
+
+RunState::~RunState() {
+    // Reverse order of creation: later items may refer to earlier ones.
+    while (!items_.empty()) items_.pop_back();
+}
+
+RunState& RunState::Current() { return *CurrentSlot(); }
+
+void RunState::Reset() {
+    auto& slot = CurrentSlot();
+    slot.reset();
+    slot = std::make_unique<RunState>();
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// State that the game keeps in statics lives here instead, one instance per engine run, so that
+// every run (every test) starts fresh. Items are created on first use and destroyed in reverse
+// order of creation when the run ends.
+class RunState {
+public:
+    RunState() = default;
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+    ~RunState();
+
+    template <class T>
+    T& Get() {
+        auto it = index_.find(typeid(T));
+        if (it != index_.end()) return *static_cast<T*>(items_[it->second].get());
+        auto item = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+        T* raw = static_cast<T*>(item.get());
+        index_.emplace(typeid(T), items_.size());
+        items_.push_back(std::move(item));
+        return *raw;
+    }
+
+    // The state of the current run; a default one exists before any engine is made.
+    static RunState& Current();
+    // Starts a new run: the previous state is dropped.
+    static void Reset();
+
+private:
+    std::unordered_map<std::type_index, std::size_t> index_;
+    std::vector<std::shared_ptr<void>> items_;
+};
+
+template <class T>
+T& PerRun() {
+    return RunState::Current().Get<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,147 @@
+#include "platform/net/WebRequest.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/core/Debug.h"
+#include "platform/core/RunState.h"
+#include "platform/net/CurlGlobal.h"
+#include "platform/net/InFlightWebRequests.h"
+
+namespace engine {
+
+namespace {
+bool SameHeaderName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+}  // namespace
+
+WebRequest::WebRequest(std::string url, bool post, std::string body)
+    : url_(std::move(url)), post_(post), body_(std::move(body)) {}
+
+WebRequest::~WebRequest() = default;
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), false, {}));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
+                                             std::string_view contentType) {
+    auto request = std::shared_ptr<WebRequest>(new WebRequest(std::move(url), true, std::move(body)));
+    request->SetRequestHeader("Content-Type", contentType);
+    return request;
+}
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+    if (handle_) {
+        Debug::LogError("WebRequest: header set after sending " + url_);
+        return;
+    }
+    auto same =
+        std::ranges::find_if(requestHeaders_, [&](const auto& h) { return SameHeaderName(h.first, name); });
+    if (same != requestHeaders_.end())
+        same->second = value;
+    else
+        requestHeaders_.emplace_back(name, value);
+}
+
+void WebRequest::SetTimeout(double seconds) {
+    if (handle_) {
+        Debug::LogError("WebRequest: time-out set after sending " + url_);
+        return;
+    }
+    timeoutMs_ = seconds > 0 ? std::max(1L, static_cast<long>(seconds * 1000.0)) : 0;
+}
+
+std::shared_ptr<AsyncOperation> WebRequest::Send() {
+    if (Start())
+        PerRun<InFlightWebRequests>().Add(shared_from_this());
+    else
+        Debug::LogError("WebRequest: sent twice " + url_);
+    return shared_from_this();
+}
+
+WebRequestResult WebRequest::SendBlocking() {
+    if (!Start()) {
+        Debug::LogError("WebRequest: sent twice " + url_);
+        return result_;
+    }
+    Complete(curl_easy_perform(handle_.get()));
+    return result_;
+}
+
+std::string WebRequest::ResponseHeader(const std::string& name) const {
+    curl_header* header = nullptr;
+    if (!handle_ || curl_easy_header(handle_.get(), name.c_str(), 0, CURLH_HEADER, -1, &header) != CURLHE_OK)
+        return {};
+    return header->value;
+}
+
+bool WebRequest::Start() {
+    if (handle_) return false;
+    CurlGlobal::Init();
+    handle_.reset(curl_easy_init());
+    CURL* h = handle_.get();
+    curl_easy_setopt(h, CURLOPT_URL, url_.c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // Signals would fire on whatever thread the game runs; time-outs work without them.
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_.data());
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &WebRequest::OnTransfer);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
+    if (post_) {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body_.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
+    }
+    for (const auto& [name, value] : requestHeaders_) {
+        // "Name;" is curl's way of sending a header with an empty value.
+        std::string line = value.empty() ? name + ";" : name + ": " + value;
+        headerList_.reset(curl_slist_append(headerList_.release(), line.c_str()));
+    }
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList_.get());
+    return true;
+}
+
+void WebRequest::Complete(CURLcode code) {
+    if (code != CURLE_OK) {
+        result_ = WebRequestResult::ConnectionError;
+        error_ = errorBuffer_[0] != '\0' ? errorBuffer_.data() : curl_easy_strerror(code);
+        text_.clear();
+    } else {
+        curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
+        if (responseCode_ >= 400) {
+            result_ = WebRequestResult::ProtocolError;
+            error_ = "HTTP error " + std::to_string(responseCode_);
+        } else {
+            result_ = WebRequestResult::Success;
+        }
+    }
+    Finish();
+}
+
+void WebRequest::Abort() {
+    result_ = WebRequestResult::ConnectionError;
+    error_ = "Aborted: the run ended";
+    text_.clear();
+}
+
+size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
+    static_cast<WebRequest*>(self)->text_.append(data, size * count);
+    return size * count;
+}
+
+int WebRequest::OnTransfer(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t) {
+    if (downTotal > 0)
+        static_cast<WebRequest*>(self)->SetProgress(static_cast<float>(downNow) /
+                                                    static_cast<float>(downTotal));
+    return 0;
+}
+
+}  // namespace engine

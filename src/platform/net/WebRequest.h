@@ -1,0 +1,81 @@
+#pragma once
+#include <curl/curl.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/net/WebRequestResult.h"
+
+namespace engine {
+
+// One HTTP(S) or file:// request. Send() puts it in flight; WebRequests::Poll(), called once a
+// frame, moves it along and completes it on the main thread. A request in flight is kept alive
+// until it completes, so callers may drop their pointer and rely on OnCompleted.
+// Ending the run aborts it: it then reports ConnectionError but never completes, because its
+// callbacks belong to the run that ended.
+class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {
+  public:
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string_view contentType);
+
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+    ~WebRequest() override;
+
+    // Replaces an earlier header of the same name. Only before sending.
+    void SetRequestHeader(std::string_view name, std::string_view value);
+    // Whole-request limit in seconds, 0 for none. Only before sending.
+    void SetTimeout(double seconds);
+
+    // The request itself, as the operation a routine can wait on.
+    std::shared_ptr<AsyncOperation> Send();
+    // Runs the request to completion on the calling thread instead of over frames.
+    WebRequestResult SendBlocking();
+
+    const std::string& Url() const { return url_; }
+    WebRequestResult Result() const { return result_; }
+    long ResponseCode() const { return responseCode_; }
+    const std::string& Text() const { return text_; }
+    const std::string& Error() const { return error_; }
+    // Case-insensitive; empty when the response has no such header.
+    std::string ResponseHeader(const std::string& name) const;
+
+  private:
+    friend class InFlightWebRequests;
+    using EasyHandle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+    using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+    WebRequest(std::string url, bool post, std::string body);
+
+    // Creates the configured curl handle; false if the request was sent already.
+    bool Start();
+    CURL* Handle() const { return handle_.get(); }
+    void Complete(CURLcode code);
+    void Abort();
+
+    static size_t OnBody(char* data, size_t size, size_t count, void* self);
+    static int OnTransfer(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t upTotal,
+                          curl_off_t upNow);
+
+    std::string url_;
+    bool post_;
+    std::string body_;
+    std::vector<std::pair<std::string, std::string>> requestHeaders_;
+    long timeoutMs_ = 0;
+
+    EasyHandle handle_{nullptr, &curl_easy_cleanup};
+    HeaderList headerList_{nullptr, &curl_slist_free_all};
+    std::array<char, CURL_ERROR_SIZE> errorBuffer_{};
+
+    WebRequestResult result_ = WebRequestResult::InProgress;
+    long responseCode_ = 0;
+    std::string text_;
+    std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Resources packaged with the app, by path under the assets' Resources/ folder, without the
+// file's extension (as the game names them: "CustomCode/VQEvents", "loc").
+class Resources {
+public:
+    // The text of a text resource (.txt, .xml, .json, .bytes, .csv), or nothing.
+    static std::optional<std::string> LoadText(const std::string& path);
+    // The names of the text resources directly inside a folder, sorted by name.
+    static std::vector<std::string> TextNamesIn(const std::string& folder);
+    // The file behind a resource path with one of the given extensions, or "".
+    static std::string FileOf(const std::string& path, const std::vector<std::string>& extensions);
+    static std::string Root();
+};
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "platform/system/Application.h"
+
+#include "platform/core/Debug.h"
+#include "platform/core/RunState.h"
+
+namespace engine {
+
+namespace {
+struct ApplicationState {
+    DeviceFacts facts;
+    bool quit = false;
+    bool neverSleep = false;
+    std::vector<std::string> openedURLs;
+};
+ApplicationState& State() { return PerRun<ApplicationState>(); }
+}  // namespace
+
+DeviceFacts& Application::Facts() { return State().facts; }
+
+bool Application::isMobilePlatform() {
+    return platform() == RuntimePlatform::Android || platform() == RuntimePlatform::IPhonePlayer;
+}
+
+void Application::Quit() {
+    if (!State().quit) Debug::Log("Application quit requested");
+    State().quit = true;
+}
+
+bool Application::quitRequested() { return State().quit; }
+
+void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+
+const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
+
+bool Screen::neverSleep() { return State().neverSleep; }
+void Screen::SetNeverSleep(bool on) { State().neverSleep = on; }
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class Host : public Component {};
+
+Routine Mark(std::shared_ptr<std::vector<std::string>> out, std::function<detail::WaitAwaiter()> wait,
+             std::string label) {
+    out->push_back(label + ":begin");
+    co_await wait();
+    out->push_back(label + ":end");
+}
+
+class RoutineTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartEngine();
+        host = GameObject::Create("host")->AddComponent<Host>();
+    }
+    Host* host = nullptr;
+    std::shared_ptr<std::vector<std::string>> out = std::make_shared<std::vector<std::string>>();
+};
+
+TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitAndResumesNextFrame) {
+    host->StartCoroutine(Mark(out, [] { return NextFrame(); }, "a"));
+    EXPECT_EQ(*out, (std::vector<std::string>{"a:begin"}));
+    engine->Step(0.01);
+    EXPECT_EQ(*out, (std::vector<std::string>{"a:begin", "a:end"}));
+}
+
+TEST_F(RoutineTest, ScaledWaitsStandStillAtTimeScaleZeroRealWaitsRunOn) {
+    Time::SetTimeScale(0);
+    host->StartCoroutine(Mark(out, [] { return Seconds(1); }, "scaled"));
+    host->StartCoroutine(Mark(out, [] { return RealSeconds(1); }, "real"));
+    engine->StepSeconds(3);
+    EXPECT_EQ(*out, (std::vector<std::string>{"scaled:begin", "real:begin", "real:end"}));
+    Time::SetTimeScale(1);
+    engine->StepSeconds(1.05);
+    EXPECT_EQ(out->back(), "scaled:end");
+}
+
+TEST_F(RoutineTest, ConditionOperationAndNestedRoutines) {
+    bool flag = false;
+    host->StartCoroutine(Mark(out, [&] { return Until([&] { return flag; }); }, "until"));
+    engine->StepFrames(3);
+    EXPECT_EQ(out->size(), 1u);
+    flag = true;
+    engine->Step(0.01);
+    EXPECT_EQ(out->back(), "until:end");
+
+    auto outer = [](std::shared_ptr<std::vector<std::string>> o) -> Routine {
+        o->push_back("outer:begin");
+        co_await Mark(o, [] { return Seconds(0.5); }, "inner");
+        o->push_back("outer:end");
+    };
+    out->clear();
+    host->StartCoroutine(outer(out));
+    engine->StepSeconds(0.6);
+    EXPECT_EQ(*out, (std::vector<std::string>{"outer:begin", "inner:begin", "inner:end", "outer:end"}));
+}
+
+TEST_F(RoutineTest, KilledWhenTheOwnerIsDisabledOrDestroyed) {
+    host->StartCoroutine(Mark(out, [] { return Seconds(0.1); }, "a"));
+    host->SetEnabled(false);
+    host->SetEnabled(true);
+    engine->StepSeconds(0.5);
+    EXPECT_EQ(out->size(), 1u);
+
+    host->StartCoroutine(Mark(out, [] { return Seconds(0.1); }, "b"));
+    Destroy(&host->gameObject());
+    engine->StepSeconds(0.5);
+    EXPECT_EQ(out->back(), "b:begin");
+}
+
+TEST_F(RoutineTest, AnExceptionIsLoggedAndEndsOnlyThatRoutine) {
+    auto failing = []() -> Routine {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    };
+    host->StartCoroutine(failing());
+    host->StartCoroutine(Mark(out, [] { return Seconds(0.1); }, "other"));
+    engine->StepSeconds(0.2);
+    EXPECT_TRUE(log->Contains(LogType::Exception, "boom"));
+    EXPECT_EQ(out->back(), "other:end");
+}
+
+TEST_F(RoutineTest, InvokeRepeatingAndCancel) {
+    int calls = 0;
+    host->Invoke([&] { calls += 100; }, 0.5f);
+    host->InvokeRepeating([&] { ++calls; }, 0.1f, 0.2f);
+    EXPECT_TRUE(host->IsInvoking());
+    engine->StepSeconds(1.0);  // repeats at 0.1, 0.3, 0.5, 0.7, 0.9
+    EXPECT_EQ(calls, 105);
+    host->StopAllCoroutines();  // does not touch delayed calls
+    engine->StepSeconds(0.2);
+    EXPECT_EQ(calls, 106);
+    host->CancelInvoke();
+    EXPECT_FALSE(host->IsInvoking());
+    engine->StepSeconds(1.0);
+    EXPECT_EQ(calls, 106);
+}
+
+TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
+    struct Order : Component {
+        std::shared_ptr<std::vector<std::string>> out;
+        void LateUpdate() override { out->push_back("late"); }
+    };
+    host->gameObject().AddComponent<Order>()->out = out;
+    host->StartCoroutine(Mark(out, [] { return EndOfFrame(); }, "eof"));
+    engine->Step(0.01);
+    EXPECT_EQ(*out, (std::vector<std::string>{"eof:begin", "late", "eof:end"}));
+    out->clear();
+    host->StartCoroutine(Mark(out, [] { return FixedStep(); }, "fixed"));
+    engine->Step(0.005);  // no fixed step in this frame
+    EXPECT_EQ(out->back(), "late");
+    engine->Step(0.02);
+    EXPECT_NE(std::find(out->begin(), out->end(), "fixed:end"), out->end());
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+
+#include "platform/core/RunState.h"
+#include "platform/net/TempFolder.h"
+#include "platform/net/WebRequest.h"
+#include "platform/net/WebRequests.h"
+#include "support/TestHttpServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Polls the way the frame loop does, giving up after a while so a fault fails instead of hanging.
+template <class Condition>
+void PollUntil(Condition done) {
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        WebRequests::Poll();
+        std::this_thread::sleep_for(1ms);
+    }
+}
+
+class WebRequestTest : public ::testing::Test {
+  public:
+    std::string Http(std::string_view path) const { return server_.Url(path); }
+    std::string FileUrl(std::string_view name) const { return folder_.FileUrl(name); }
+    static std::string ClosedPortUrl() {
+        test::TestHttpServer closed;
+        closed.Start();
+        return closed.Url("/");
+    }
+
+  protected:
+    WebRequestTest() {
+        RunState::Reset();
+        auto& routes = server_.Routes();
+        routes.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_header("X-Echo", req.get_header_value("X-Token"));
+            res.set_content(req.get_header_value("X-Token"), "text/plain");
+        });
+        routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
+        });
+        routes.Get("/moved",
+                   [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
+        routes.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        routes.Get(R"(/delay/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+            server_.Sleep(std::chrono::milliseconds(std::stoi(req.matches[1])));
+            res.set_content(req.matches[1], "text/plain");
+        });
+        server_.Start();
+        folder_.Write("level 1.txt", "packaged");
+    }
+    // Ends the run first, so curl lets go of its connections before the server stops.
+    ~WebRequestTest() override { RunState::Reset(); }
+
+    test::TempFolder folder_;
+    test::TestHttpServer server_;
+};
+
+enum class Delivery { Poll, Blocking };
+
+struct Outcome {
+    const char* name;
+    std::function<std::shared_ptr<WebRequest>(const WebRequestTest&)> make;
+    WebRequestResult result;
+    long code;
+    std::string text;
+    std::string errorPart;  // empty: no error expected
+    std::string echoHeader;
+};
+
+const Outcome kOutcomes[] = {
+    {"GetSendsHeaders",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/echo"));
+         r->SetRequestHeader("X-Token", "abc");
+         return r;
+     },
+     WebRequestResult::Success, 200, "abc", "", "abc"},
+    {"PostSendsBodyAndContentType",
+     [](const WebRequestTest& t) {
+         return WebRequest::Post(t.Http("/echo"), R"({"shots":3})", "application/json");
+     },
+     WebRequestResult::Success, 200, R"(application/json|{"shots":3})", "", ""},
+    {"FollowsRedirects",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/moved"));
+         r->SetRequestHeader("X-Token", "after redirect");
+         return r;
+     },
+     WebRequestResult::Success, 200, "after redirect", "", "after redirect"},
+    {"NotFoundIsProtocolError", [](const WebRequestTest& t) { return WebRequest::Get(t.Http("/missing")); },
+     WebRequestResult::ProtocolError, 404, "no such page", "404", ""},
+    {"RefusedIsConnectionError",
+     [](const WebRequestTest&) { return WebRequest::Get(WebRequestTest::ClosedPortUrl()); },
+     WebRequestResult::ConnectionError, 0, "", "connect", ""},
+    {"TimeOutIsConnectionError",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/delay/2000"));
+         r->SetTimeout(0.3);
+         return r;
+     },
+     WebRequestResult::ConnectionError, 0, "", "timed out", ""},
+    {"ReadsFileUrl", [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("level 1.txt")); },
+     WebRequestResult::Success, 0, "packaged", "", ""},
+    {"MissingFileIsConnectionError",
+     [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("gone.txt")); },
+     WebRequestResult::ConnectionError, 0, "", "gone.txt", ""},
+};
+
+class WebRequestOutcomeTest : public WebRequestTest,
+                              public ::testing::WithParamInterface<std::tuple<Outcome, Delivery>> {};
+
+TEST_P(WebRequestOutcomeTest, EndsAsExpected) {
+    const auto& [expected, delivery] = GetParam();
+    auto request = expected.make(*this);
+    int completions = 0;
+    request->OnCompleted([&] { ++completions; });
+
+    if (delivery == Delivery::Blocking) {
+        EXPECT_EQ(request->SendBlocking(), expected.result);
+    } else {
+        request->Send();
+        PollUntil([&] { return request->IsDone(); });
+    }
+
+    ASSERT_TRUE(request->IsDone());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(request->Result(), expected.result);
+    EXPECT_EQ(request->ResponseCode(), expected.code);
+    EXPECT_EQ(request->Text(), expected.text);
+    if (expected.errorPart.empty())
+        EXPECT_EQ(request->Error(), "");
+    else
+        EXPECT_NE(request->Error().find(expected.errorPart), std::string::npos) << request->Error();
+    EXPECT_EQ(request->ResponseHeader("x-echo"), expected.echoHeader);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WebRequestOutcomeTest,
+                         ::testing::Combine(::testing::ValuesIn(kOutcomes),
+                                            ::testing::Values(Delivery::Poll, Delivery::Blocking)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Delivery::Poll ? "_Poll" : "_Blocking");
+                         });
+
+TEST_F(WebRequestTest, RequestsInFlightCompleteOverPollsWithoutBeingHeld) {
+    const auto caller = std::this_thread::get_id();
+    std::multiset<std::string> texts;
+    for (const char* ms : {"150", "0", "75"}) {
+        auto request = WebRequest::Get(Http(std::string("/delay/") + ms));
+        request->OnCompleted([&, r = request.get()] {
+            EXPECT_EQ(std::this_thread::get_id(), caller);
+            texts.insert(r->Text());
+        });
+        request->Send();
+        EXPECT_FALSE(request->IsDone());
+    }
+    EXPECT_TRUE(texts.empty());  // completion comes from Poll only
+
+    PollUntil([&] { return texts.size() == 3; });
+    EXPECT_EQ(texts, (std::multiset<std::string>{"0", "150", "75"}));
+}
+
+TEST_F(WebRequestTest, EndingTheRunAbortsRequestsInFlight) {
+    auto stalled = WebRequest::Get(Http("/delay/2000"));
+    bool completed = false;
+    stalled->OnCompleted([&] { completed = true; });
+    stalled->Send();
+    for (int i = 0; i < 5; ++i) WebRequests::Poll();
+
+    RunState::Reset();
+    EXPECT_FALSE(stalled->IsDone());
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(stalled->Result(), WebRequestResult::ConnectionError);
+    EXPECT_FALSE(stalled->Error().empty());
+
+    // The next run gets a working facility of its own.
+    auto next = WebRequest::Get(Http("/delay/0"));
+    next->Send();
+    PollUntil([&] { return next->IsDone(); });
+    EXPECT_EQ(next->Result(), WebRequestResult::Success);
+}
+
+}  // namespace
+}  // namespace engine

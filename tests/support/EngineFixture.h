@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+
+namespace testing_support {
+
+// A fresh folder under the system temp folder, removed on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path Write(const std::string& relative, const std::string& content) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Records every engine log line of a run.
+class LogCapture {
+public:
+    struct Line {
+        engine::LogType type;
+        std::string text;
+    };
+    LogCapture();
+    ~LogCapture();
+    const std::vector<Line>& lines() const { return lines_; }
+    bool Contains(const std::string& text) const;
+    bool Contains(engine::LogType type, const std::string& text) const;
+    int Count(const std::string& text) const;
+    void Clear() { lines_.clear(); }
+
+private:
+    std::vector<Line> lines_;
+    engine::Connection connection_;
+};
+
+// A fresh engine run with the manual clock, a temporary data folder and the real assets.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Starts the run; call again (after changing options) for a new run on the same data folder.
+    virtual void StartEngine();
+    void StopEngine();
+
+    engine::EngineOptions options;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<LogCapture> log;
+    TempDir data;
+};
+
+}  // namespace testing_support
