@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
+#include "platform/net/WebRequests.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 
@@ -70,6 +71,7 @@ void Engine::Frame() {
 
     // 2) input for this frame (and web requests that finished)
     FrameHooks::Run(FrameStage::Input);
+    WebRequests::Poll();
 
     // 3) fixed steps, each followed by the physics step and its contacts
     fixedAccumulator_ += t.deltaTime;

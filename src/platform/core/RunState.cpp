@@ -9,6 +9,11 @@ std::unique_ptr<RunState>& CurrentSlot() {
 }
 }  // namespace
 
+std::uint64_t RunState::NextId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 RunState::~RunState() {
     // Reverse order of creation: later items may refer to earlier ones.
     while (!items_.empty()) items_.pop_back();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <typeindex>
 #include <unordered_map>
@@ -29,17 +30,29 @@ public:
 
     // The state of the current run; a default one exists before any engine is made.
     static RunState& Current();
+    // Tells runs apart, so that per-type caches know when they are stale.
+    std::uint64_t id() const { return id_; }
     // Starts a new run: the previous state is dropped.
     static void Reset();
 
 private:
+    std::uint64_t id_ = NextId();
+    static std::uint64_t NextId();
     std::unordered_map<std::type_index, std::size_t> index_;
     std::vector<std::shared_ptr<void>> items_;
 };
 
+// Hot paths call this every frame: the item is cached per type until the run changes.
 template <class T>
 T& PerRun() {
-    return RunState::Current().Get<T>();
+    struct Cache {
+        std::uint64_t run = 0;
+        T* item = nullptr;
+    };
+    static Cache cache;
+    RunState& current = RunState::Current();
+    if (cache.run != current.id()) cache = {current.id(), &current.Get<T>()};
+    return *cache.item;
 }
 
 }  // namespace engine

@@ -309,21 +309,21 @@ void World::Step(RoutineEntry& e) {
         } catch (...) {
             Debug::LogException("unknown exception in a routine");
         }
-        e.killed = true;
+        Kill(e);
     }
-    if (e.state.finished) e.killed = true;
+    if (e.state.finished) Kill(e);
 }
 
 void World::StopRoutine(RoutineId id) {
     for (auto& e : routines_)
-        if (e->id == id) e->killed = true;
+        if (e->id == id) Kill(*e);
     CompactRoutines();
 }
 
 void World::StopRoutines(const Component& owner, Routines which) {
     for (auto& e : routines_) {
         if (e->owner != owner.Id()) continue;
-        if (which == Routines::All || (which == Routines::Invokes) == e->isInvoke) e->killed = true;
+        if (which == Routines::All || (which == Routines::Invokes) == e->isInvoke) Kill(*e);
     }
     CompactRoutines();
 }
@@ -335,6 +335,8 @@ bool World::HasInvokes(const Component& owner) const {
 
 void World::CompactRoutines() {
     if (routinePassDepth_ > 0) return;  // a killed routine may be the one running
+    if (!anyKilled_) return;
+    anyKilled_ = false;
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->killed; }),
                     routines_.end());
 }
@@ -369,7 +371,7 @@ void World::ResumeRoutines(RoutineWait::Kind pass) {
         if (e.killed) continue;
         const Object* owner = Object::Resolve(e.owner);
         if (!owner) {
-            e.killed = true;
+            Kill(e);
             continue;
         }
         if (IsDue(e.state.wait, pass)) Step(e);

@@ -73,6 +73,10 @@ private:
     void DestroyComponentNow(Component& c);
     void ForgetComponent(Component& c);
     void Step(RoutineEntry& entry);
+    void Kill(RoutineEntry& entry) {
+        entry.killed = true;
+        anyKilled_ = true;
+    }
     void CompactRoutines();
     template <class Fn>
     void RunPhase(std::vector<Component*>& list, Fn&& call);
@@ -92,6 +96,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     RoutineId lastRoutineId_ = 0;
     int routinePassDepth_ = 0;
+    bool anyKilled_ = false;
 };
 
 // Free functions of the engine's object model.

@@ -1,6 +1,7 @@
 #include "platform/json/Json.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -62,11 +63,16 @@ private:
 
 Ordered ToOrdered(const JsonValue& value) {
     switch (value.Kind()) {
-        case JsonKind::Null: return nullptr;
-        case JsonKind::Bool: return value.AsBool();
-        case JsonKind::Integer: return value.AsInteger();
-        case JsonKind::Real: return value.AsReal();
-        case JsonKind::String: return value.AsString();
+        case JsonKind::Null:
+            return nullptr;
+        case JsonKind::Bool:
+            return value.AsBool();
+        case JsonKind::Integer:
+            return value.AsInteger();
+        case JsonKind::Real:
+            return value.AsReal();
+        case JsonKind::String:
+            return value.AsString();
         case JsonKind::List: {
             Ordered list = Ordered::array();
             for (const auto& item : value.Items()) list.push_back(ToOrdered(item));

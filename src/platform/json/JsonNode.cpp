@@ -64,7 +64,8 @@ JsonNode::JsonNode(double number) : JsonNode(NumberValue(number)) {}
 JsonNode::JsonNode(float number) : JsonNode(ParseWhole<double>(ShortestText(number)).value_or(number)) {}
 JsonNode::JsonNode(bool value) : JsonNode(JsonValue(value)) {}
 
-JsonNode::JsonNode(JsonValue value) : root_(std::make_shared<JsonValue>(std::move(value))), value_(root_.get()) {}
+JsonNode::JsonNode(JsonValue value)
+    : root_(std::make_shared<JsonValue>(std::move(value))), value_(root_.get()) {}
 
 JsonNode::JsonNode(std::shared_ptr<JsonValue> root, const JsonValue* value)
     : root_(std::move(root)), value_(value) {}
@@ -118,13 +119,19 @@ std::vector<JsonNode> JsonNode::Children() const {
 std::string JsonNode::Value() const {
     const JsonValue& value = ToValue();
     switch (value.Kind()) {
-        case JsonKind::Null: return "";
-        case JsonKind::Bool: return value.AsBool() ? "true" : "false";
-        case JsonKind::Integer: return std::to_string(value.AsInteger());
-        case JsonKind::Real: return ShortestText(value.AsReal());
-        case JsonKind::String: return value.AsString();
+        case JsonKind::Null:
+            return "";
+        case JsonKind::Bool:
+            return value.AsBool() ? "true" : "false";
+        case JsonKind::Integer:
+            return std::to_string(value.AsInteger());
+        case JsonKind::Real:
+            return ShortestText(value.AsReal());
+        case JsonKind::String:
+            return value.AsString();
         case JsonKind::List:
-        case JsonKind::Dictionary: return ToString();
+        case JsonKind::Dictionary:
+            return ToString();
     }
     return "";
 }

@@ -22,8 +22,7 @@ public:
     JsonNode(const char* text);
     JsonNode(const std::string& text);
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonNode(T number) : JsonNode(JsonValue(number)) {}
+    requires(!std::same_as<T, bool>) JsonNode(T number) : JsonNode(JsonValue(number)) {}
     JsonNode(double number);  // an integral number is written without a fraction
     JsonNode(float number);   // written as the shortest text that reads back as the float
     JsonNode(bool value);
@@ -57,8 +56,8 @@ public:
     std::string Value() const;
     int AsInt() const;  // numbers truncated; text must be a whole number; 0 otherwise
     float AsFloat() const;
-    double AsDouble() const;  // text must be a decimal number; 0 otherwise
-    bool AsBool() const;      // text "true"/"false" in any case; numbers != 0
+    double AsDouble() const;   // text must be a decimal number; 0 otherwise
+    bool AsBool() const;       // text "true"/"false" in any case; numbers != 0
     JsonNode AsArray() const;  // this node when an array, else an empty array
 
     // Writing: Set turns a null node into an object and Add turns it into an array; both
@@ -73,7 +72,7 @@ private:
     JsonNode(std::shared_ptr<JsonValue> root, const JsonValue* value);
     JsonValue& Mutable();
 
-    std::shared_ptr<JsonValue> root_;  // keeps value_ alive; never changed while shared
+    std::shared_ptr<JsonValue> root_;   // keeps value_ alive; never changed while shared
     const JsonValue* value_ = nullptr;  // nullptr: null
 };
 

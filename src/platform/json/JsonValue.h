@@ -27,8 +27,7 @@ public:
     JsonValue(bool value) : data_(value) {}
     // Integers that do not fit int64 (large unsigned values) become reals.
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    JsonValue(T value) {
+    requires(!std::same_as<T, bool>) JsonValue(T value) {
         if (std::cmp_greater(value, std::numeric_limits<std::int64_t>::max()))
             data_ = static_cast<double>(value);
         else

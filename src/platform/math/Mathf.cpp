@@ -32,8 +32,8 @@ bool Mathf::Approximately(float a, float b) {
     return Abs(b - a) < Max(1e-6f * Max(Abs(a), Abs(b)), Epsilon * 8.0f);
 }
 
-float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                        float maxSpeed, float deltaTime) {
+float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                        float deltaTime) {
     return detail::SmoothDampStep(
         current, target, currentVelocity, smoothTime, maxSpeed, deltaTime,
         [](float value, float max) { return Clamp(value, -max, max); },

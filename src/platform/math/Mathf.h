@@ -7,7 +7,7 @@ namespace engine {
 // Scalar helpers for game code. Angles are in degrees except for the trigonometric functions,
 // which take and return radians like the C library.
 class Mathf {
-public:
+  public:
     static constexpr float PI = 3.14159265358979323846f;
     static constexpr float Deg2Rad = PI / 180.0f;
     static constexpr float Rad2Deg = 180.0f / PI;

@@ -9,7 +9,7 @@ namespace engine {
 
 // A 4x4 transform stored column-major (ready for GL upload), acting on column vectors.
 class Matrix4x4 {
-public:
+  public:
     constexpr Matrix4x4() : values_{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1} {}
     static constexpr Matrix4x4 Identity() { return {}; }
 
@@ -36,7 +36,7 @@ public:
     friend Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
     friend Vector4 operator*(const Matrix4x4& m, Vector4 v);
 
-private:
+  private:
     std::array<float, 16> values_;
 };
 

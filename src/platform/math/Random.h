@@ -9,7 +9,7 @@ namespace engine {
 // The draws are built from the raw Mersenne Twister output, so a seed gives the same sequence
 // on every platform and standard library.
 class Random {
-public:
+  public:
     static void InitState(int seed);
 
     // min <= r < max; min when max <= min.

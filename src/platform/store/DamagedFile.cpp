@@ -21,7 +21,8 @@ std::string UtcStamp(std::chrono::system_clock::time_point now) {
 fs::path FreeName(const fs::path& file, std::chrono::system_clock::time_point now) {
     const std::string base = file.string() + ".damaged-" + UtcStamp(now);
     fs::path name = base;
-    for (int counter = 2; fs::exists(fs::symlink_status(name)); ++counter) name = base + "-" + std::to_string(counter);
+    for (int counter = 2; fs::exists(fs::symlink_status(name)); ++counter)
+        name = base + "-" + std::to_string(counter);
     return name;
 }
 

@@ -28,7 +28,9 @@ T KeyValueStore::Get(const std::string& key, T defaultValue) const {
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const { return Get(key, defaultValue); }
 
-float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const { return Get(key, defaultValue); }
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
+    return Get(key, defaultValue);
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return Get(key, defaultValue);

@@ -73,8 +73,9 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
     std::error_code folderError;
     fs::create_directories(dataDir, folderError);
     if (folderError) {
-        Debug::LogError(fmt::format("Settings: cannot create the folder {} ({}); settings stay in memory only",
-                                    dataDir, folderError.message()));
+        Debug::LogError(
+            fmt::format("Settings: cannot create the folder {} ({}); settings stay in memory only", dataDir,
+                        folderError.message()));
         return nullptr;
     }
 
@@ -95,20 +96,23 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
 
     try {
         const fs::path aside = DamagedFile::MoveAside(path, std::chrono::system_clock::now());
-        Debug::LogError(fmt::format("Settings: {} is damaged ({}); moved it to {} and starting with empty settings",
-                                    path.string(), damage, aside.string()));
+        Debug::LogError(
+            fmt::format("Settings: {} is damaged ({}); moved it to {} and starting with empty settings",
+                        path.string(), damage, aside.string()));
         return Load(path, values);
     } catch (const std::exception& e) {
-        Debug::LogError(fmt::format("Settings: {} is damaged ({}) and cannot be replaced ({}); settings stay in "
-                                    "memory only",
-                                    path.string(), damage, e.what()));
+        Debug::LogError(
+            fmt::format("Settings: {} is damaged ({}) and cannot be replaced ({}); settings stay in "
+                        "memory only",
+                        path.string(), damage, e.what()));
         return nullptr;
     }
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Load(const fs::path& path, PrefMap& values) {
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result =
+        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(handle, path));  // closes the handle on failure
     if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(handle));
     database->EnsureLayout();
@@ -152,8 +156,8 @@ bool PrefsDatabase::Commit(const PrefMap& values, const std::set<std::string>& c
         return true;
     } catch (const SqliteError& e) {
         if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        Debug::LogError(
-            fmt::format("Settings: cannot save to {} ({}); the changes stay in memory", path_.string(), e.what()));
+        Debug::LogError(fmt::format("Settings: cannot save to {} ({}); the changes stay in memory",
+                                    path_.string(), e.what()));
         return false;
     }
 }

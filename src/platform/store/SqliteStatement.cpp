@@ -42,15 +42,18 @@ void SqliteStatement::Run() {
 
 int SqliteStatement::ColumnType(int column) const { return sqlite3_column_type(statement_, column); }
 
-std::int64_t SqliteStatement::ColumnInteger(int column) const { return sqlite3_column_int64(statement_, column); }
+std::int64_t SqliteStatement::ColumnInteger(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
 
 double SqliteStatement::ColumnReal(int column) const { return sqlite3_column_double(statement_, column); }
 
 std::string SqliteStatement::ColumnText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
     // Byte count after the text call: the text may contain NULs.
-    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
-                           : std::string();
+    return text != nullptr
+               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+               : std::string();
 }
 
 void SqliteStatement::Execute(sqlite3* db, std::string_view sql) { SqliteStatement(db, sql).Run(); }

@@ -13,8 +13,13 @@ TEST(JsonNodeTest, MissingKeysAndIndexesReadAsNull) {
     const JsonNode root = JsonNode::Parse(R"({"fleet":{"ships":[1,2]},"name":"x"})");
     ASSERT_TRUE(root.IsObject());
     const JsonNode missing[] = {
-        root["absent"], root["absent"]["deeper"][3], root["fleet"]["ships"][2],
-        root["name"]["key"], root["fleet"][0], root[0], JsonNode::Parse("not json")["a"],
+        root["absent"],
+        root["absent"]["deeper"][3],
+        root["fleet"]["ships"][2],
+        root["name"]["key"],
+        root["fleet"][0],
+        root[0],
+        JsonNode::Parse("not json")["a"],
     };
     for (const auto& node : missing) {
         EXPECT_TRUE(node.IsNull());
@@ -109,7 +114,8 @@ TEST(JsonNodeTest, WritesCompactJson) {
     EXPECT_EQ(message.ToString(),
               R"({"name":"Carrier \"X\"\n","size":5,"hit":12.5,"angle":160,"ratio":0.1,"alive":true,)"
               R"("cells":[1,"b2",{}],"owner":null})");
-    EXPECT_EQ(JsonNode::Parse(R"({ "b" : [1, 2.5, "x"], "a" : null })").ToString(), R"({"b":[1,2.5,"x"],"a":null})");
+    EXPECT_EQ(JsonNode::Parse(R"({ "b" : [1, 2.5, "x"], "a" : null })").ToString(),
+              R"({"b":[1,2.5,"x"],"a":null})");
     EXPECT_EQ(JsonNode().ToString(), "null");
 }
 

@@ -126,9 +126,8 @@ TEST(JsonValueTest, SerializesCompactlyAndReadsBack) {
     value.Set("meta", Dictionary{{"b", 1}, {"a", "x"}});
 
     const std::string text = Json::Serialize(value);
-    EXPECT_EQ(text,
-              R"({"name":"Carrier \"X\"\\\n\t\u0001","size":5,"angle":160.0,"speed":12.5,"sunk":false,)"
-              R"("owner":null,"cells":[1,-2,0.25,[]],"meta":{"b":1,"a":"x"}})");
+    EXPECT_EQ(text, R"({"name":"Carrier \"X\"\\\n\t\u0001","size":5,"angle":160.0,"speed":12.5,"sunk":false,)"
+                    R"("owner":null,"cells":[1,-2,0.25,[]],"meta":{"b":1,"a":"x"}})");
     auto back = Json::Deserialize(text);
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(*back, value);

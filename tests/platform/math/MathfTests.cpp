@@ -9,10 +9,11 @@ TEST(Mathf, DeltaAngleIsTheShortestSignedTurn) {
     struct Case {
         float current, target, delta;
     };
-    const Case cases[] = {{10, 350, -20}, {350, 10, 20},   {0, 180, 180}, {0, -180, 180},
-                          {0, 540, 180},  {720, 10, 10},   {0, 190, -170}, {-1e-8f, 0, 0}};
+    const Case cases[] = {{10, 350, -20}, {350, 10, 20}, {0, 180, 180},  {0, -180, 180},
+                          {0, 540, 180},  {720, 10, 10}, {0, 190, -170}, {-1e-8f, 0, 0}};
     for (const Case& c : cases) {
-        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f) << c.current << " -> " << c.target;
+        EXPECT_NEAR(Mathf::DeltaAngle(c.current, c.target), c.delta, 1e-4f)
+            << c.current << " -> " << c.target;
     }
 }
 
@@ -24,7 +25,8 @@ TEST(Mathf, AngleHelpersWrapAround) {
     EXPECT_EQ(Mathf::MoveTowardsAngle(350, 10, 30), 10.0f);
     float velocity = 0;
     float angle = 350;
-    for (int i = 0; i < 300; ++i) angle = Mathf::SmoothDampAngle(angle, 10, velocity, 0.2f, Mathf::Infinity, 0.02f);
+    for (int i = 0; i < 300; ++i)
+        angle = Mathf::SmoothDampAngle(angle, 10, velocity, 0.2f, Mathf::Infinity, 0.02f);
     EXPECT_NEAR(Mathf::DeltaAngle(angle, 10), 0.0f, 1e-2f);
     EXPECT_GT(angle, 350.0f);  // went up through 360, not down through 180
 }

@@ -68,12 +68,14 @@ TEST(Matrix4x4, PerspectiveMapsTheFrustumToClipSpace) {
 TEST(Matrix4x4, CameraLookingAtAPointPutsItInTheCentre) {
     Vector3 eye{0, 10, -20};
     Vector3 target{3, 0, 5};
-    Matrix4x4 worldToCamera = Matrix4x4::TRS(eye, Quaternion::LookRotation(target - eye), Vector3::One()).Inverse();
+    Matrix4x4 worldToCamera =
+        Matrix4x4::TRS(eye, Quaternion::LookRotation(target - eye), Vector3::One()).Inverse();
     Matrix4x4 worldToClip = Matrix4x4::Perspective(60, 1.5f, 0.3f, 1000) * worldToCamera;
     Vector3 centre = worldToClip.MultiplyPoint(target);
     EXPECT_NEAR(centre.x, 0.0f, 1e-5f);
     EXPECT_NEAR(centre.y, 0.0f, 1e-5f);
-    Vector3 aside = worldToClip.MultiplyPoint(target + worldToCamera.Inverse().MultiplyVector(Vector3::Right()));
+    Vector3 aside =
+        worldToClip.MultiplyPoint(target + worldToCamera.Inverse().MultiplyVector(Vector3::Right()));
     EXPECT_GT(aside.x, 0.0f);
 }
 

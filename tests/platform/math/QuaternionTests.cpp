@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
@@ -17,6 +18,8 @@ struct EulerCase {
     Vector3 input;
     // The angles expected back; none where the pose can be written several ways (gimbal lock).
     std::optional<Vector3> readBack;
+
+    friend void PrintTo(const EulerCase& c, std::ostream* out) { *out << "Euler" << c.input; }
 };
 
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
@@ -36,21 +39,16 @@ TEST_P(EulerRoundTrip, ReadsBackTheSameRotationWithAnglesIn0To360) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EulerRoundTrip,
-                         ::testing::Values(EulerCase{{0, 0, 0}, Vector3{0, 0, 0}},
-                                           EulerCase{{30, 45, 60}, Vector3{30, 45, 60}},
-                                           EulerCase{{-30, -45, -60}, Vector3{330, 315, 300}},
-                                           EulerCase{{10, 370, -10}, Vector3{10, 10, 350}},
-                                           EulerCase{{120, 0, 0}, Vector3{60, 180, 180}},
-                                           EulerCase{{89.9f, 30, 20}, Vector3{89.9f, 30, 20}},
-                                           EulerCase{{-89.9f, 200, 10}, Vector3{270.1f, 200, 10}},
-                                           EulerCase{{90, 30, 0}, Vector3{90, 30, 0}},
-                                           EulerCase{{-90, 10, 0}, Vector3{270, 10, 0}},
-                                           EulerCase{{89.99f, 30, 20}, Vector3{89.99f, 30, 20}},
-                                           EulerCase{{90.01f, -170, 300}, Vector3{89.99f, 10, 120}},
-                                           EulerCase{{89.9995f, 30, 20}, std::nullopt},
-                                           EulerCase{{90, 40, 25}, std::nullopt},
-                                           EulerCase{{-90, 0, 45}, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, EulerRoundTrip,
+    ::testing::Values(
+        EulerCase{{0, 0, 0}, Vector3{0, 0, 0}}, EulerCase{{30, 45, 60}, Vector3{30, 45, 60}},
+        EulerCase{{-30, -45, -60}, Vector3{330, 315, 300}}, EulerCase{{10, 370, -10}, Vector3{10, 10, 350}},
+        EulerCase{{120, 0, 0}, Vector3{60, 180, 180}}, EulerCase{{89.9f, 30, 20}, Vector3{89.9f, 30, 20}},
+        EulerCase{{-89.9f, 200, 10}, Vector3{270.1f, 200, 10}}, EulerCase{{90, 30, 0}, Vector3{90, 30, 0}},
+        EulerCase{{-90, 10, 0}, Vector3{270, 10, 0}}, EulerCase{{89.99f, 30, 20}, Vector3{89.99f, 30, 20}},
+        EulerCase{{90.01f, -170, 300}, Vector3{89.99f, 10, 120}}, EulerCase{{89.9995f, 30, 20}, std::nullopt},
+        EulerCase{{90, 40, 25}, std::nullopt}, EulerCase{{-90, 0, 45}, std::nullopt}));
 
 struct TurnCase {
     Vector3 euler;
@@ -63,7 +61,7 @@ TEST(Quaternion, EulerTurnsFollowTheLeftHandedAxesInRollPitchYawOrder) {
         {{0, 90, 0}, Vector3::Forward(), Vector3::Right()},
         {{-90, 0, 0}, Vector3::Forward(), Vector3::Up()},  // negative pitch looks up
         {{0, 0, 90}, Vector3::Right(), Vector3::Up()},
-        {{90, 90, 0}, Vector3::Up(), Vector3::Right()},      // pitch before yaw
+        {{90, 90, 0}, Vector3::Up(), Vector3::Right()},       // pitch before yaw
         {{90, 0, 90}, Vector3::Right(), Vector3::Forward()},  // roll before pitch
     };
     for (const TurnCase& c : cases) {
@@ -121,7 +119,8 @@ TEST(Quaternion, AngleAndRotateTowards) {
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Euler(0, 30, 0), Quaternion::Euler(0, 100, 0)), 70.0f, 1e-3f);
     EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), Quaternion::Euler(0.05f, 0, 0)), 0.05f, 1e-3f);
     Quaternion target = Quaternion::Euler(0, 90, 0);
-    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::Identity(), target, 30), Quaternion::Euler(0, 30, 0));
+    ExpectSameRotation(Quaternion::RotateTowards(Quaternion::Identity(), target, 30),
+                       Quaternion::Euler(0, 30, 0));
     Quaternion reached = Quaternion::RotateTowards(Quaternion::Identity(), target, 100);
     EXPECT_EQ(reached.w, target.w);
     EXPECT_EQ(reached.y, target.y);

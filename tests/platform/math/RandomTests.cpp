@@ -13,7 +13,7 @@ namespace {
 constexpr int kDraws = 5000;
 
 class SeededRandom : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Random::InitState(1234); }
 };
 

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "platform/store/StoreTest.h"
@@ -18,6 +19,8 @@ struct Damage {
     void (*write)(const testing_support::TempDir& folder);
 };
 
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
 void WithSql(const testing_support::TempDir& folder, const std::string& sql) {
     RawDatabase(folder.path() / "prefs.db").Execute(sql);
 }
@@ -27,17 +30,20 @@ const Damage kDamages[] = {
      [](const auto& folder) { folder.Write("prefs.db", "not a database " + std::string(2000, '\xa5')); }},
     {"AnotherTableLayout",
      [](const auto& folder) {
-         WithSql(folder, "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('volume', x'00');");
+         WithSql(folder,
+                 "CREATE TABLE prefs (name TEXT, data BLOB); INSERT INTO prefs VALUES ('volume', x'00');");
      }},
     {"OnlyOtherTables",
      [](const auto& folder) {
-         WithSql(folder, "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
+         WithSql(folder,
+                 "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
      }},
     {"RowWithKindBlob",
      [](const auto& folder) {
-         WithSql(folder, std::string(kPrefsTable) +
-                             "INSERT INTO prefs VALUES ('volume', 'int', 3); PRAGMA ignore_check_constraints = ON;"
-                             "INSERT INTO prefs VALUES ('skin', 'blob', x'00');");
+         WithSql(folder,
+                 std::string(kPrefsTable) +
+                     "INSERT INTO prefs VALUES ('volume', 'int', 3); PRAGMA ignore_check_constraints = ON;"
+                     "INSERT INTO prefs VALUES ('skin', 'blob', x'00');");
      }},
     {"ValueNotOfItsKind",
      [](const auto& folder) {

@@ -90,7 +90,8 @@ TEST_F(StoreTest, DeletionsArePersistedOnSave) {
 
 TEST_F(StoreTest, AnotherKindReadsAsTheDefault) {
     KeyValueStore store;
-    const std::pair<std::string, PrefValue> stored[] = {{"int", 5}, {"float", 2.5f}, {"string", std::string("12")}};
+    const std::pair<std::string, PrefValue> stored[] = {
+        {"int", 5}, {"float", 2.5f}, {"string", std::string("12")}};
     const PrefValue kinds[] = {0, 0.0f, std::string()};
     for (const auto& [key, value] : stored) Set(store, key, value);
     for (const auto& [key, value] : stored)

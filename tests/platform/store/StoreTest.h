@@ -34,7 +34,8 @@ public:
 
     void Execute(const std::string& sql) {
         char* error = nullptr;
-        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) ADD_FAILURE() << error << ": " << sql;
+        if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK)
+            ADD_FAILURE() << error << ": " << sql;
         sqlite3_free(error);
     }
 
@@ -76,10 +77,10 @@ protected:
     std::vector<std::filesystem::path> DamagedFiles() const {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
-            if (entry.path().filename().string().starts_with("prefs.db.damaged-")) files.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("prefs.db.damaged-"))
+                files.push_back(entry.path());
         return files;
     }
-
 
     testing_support::TempDir folder_;
     std::unique_ptr<testing_support::LogCapture> log_;

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The runner's command line.
+struct RunnerOptions {
+    std::string assetsDir;
+    std::string dataDir;
+    bool fast = false;
+    std::optional<double> seconds;  // stop after this much run time
+    std::uint32_t seed = 1;
+    std::optional<int> screenWidth, screenHeight;
+    std::optional<std::string> language;
+    std::optional<int> memoryMB;
+    std::string logFile;
+    bool help = false;
+};
+
+// Parses the arguments; on a bad argument returns nothing and sets `error`.
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
+std::string RunnerUsage();

@@ -1,0 +1,49 @@
+// navalbattle: runs the app from its packaged files, with the store in a data folder.
+#include <iostream>
+
+#include "app/RunnerOptions.h"
+#include "platform/core/Debug.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/system/Application.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto options = ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "navalbattle: " << error << "\n" << RunnerUsage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << RunnerUsage();
+        return 0;
+    }
+
+    engine::EngineOptions engineOptions;
+    engineOptions.assetsDir = options->assetsDir;
+    engineOptions.dataDir = options->dataDir;
+    engineOptions.clock = options->fast ? engine::ClockKind::Fast : engine::ClockKind::Real;
+    engineOptions.seed = options->seed;
+    engine::Engine app(engineOptions);
+    if (!options->logFile.empty()) engine::Debug::SetLogFile(options->logFile);
+
+    auto& facts = engine::Application::Facts();
+    if (options->screenWidth) {
+        facts.screenWidth = *options->screenWidth;
+        facts.screenHeight = *options->screenHeight;
+        facts.orientation = facts.screenWidth >= facts.screenHeight ? engine::ScreenOrientation::LandscapeLeft
+                                                                    : engine::ScreenOrientation::Portrait;
+    }
+    if (options->language) facts.systemLanguage = *options->language;
+    if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
+
+    scenes::InstallGame();
+    app.Boot(0);
+    while (!app.QuitRequested()) {
+        if (options->seconds && engine::Time::unscaledTime() >= *options->seconds) break;
+        app.Frame();
+    }
+    app.Shutdown();
+    return 0;
+}

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/SceneManager.h"
+
+namespace scenes {
+
+// The build list in order: 0 "SceneCustomCode", 1 "menu", 2 "Loca_1", 3 "loading".
+std::vector<engine::SceneDefinition> BuildList();
+
+// Installs the game into the current run: the build list and the plugin classes of this build.
+void InstallGame();
+
+}  // namespace scenes

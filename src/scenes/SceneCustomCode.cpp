@@ -1,0 +1,15 @@
+#include "scenes/SceneCustomCode.h"
+
+#include "platform/core/GameObject.h"
+#include "sdk/CustomResourcesManager.h"
+
+namespace scenes {
+
+void BuildSceneCustomCode() {
+    auto* host = engine::GameObject::Create("CustomResourcesManager");
+    auto* manager = host->AddComponent<CustomCode::CustomResourcesManager>();
+    manager->shouldLoadNextScene = true;
+    manager->debugMenu = false;
+}
+
+}  // namespace scenes
