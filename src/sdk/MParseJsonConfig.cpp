@@ -1,8 +1,6 @@
 #include "sdk/MParseJsonConfig.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -11,10 +9,10 @@
 #include "platform/core/RunState.h"
 #include "platform/core/World.h"
 #include "platform/json/Json.h"
-#include "platform/net/WebRequest.h"
 #include "platform/system/Application.h"
 #include "sdk/MBuildParams.h"
 #include "sdk/MProjectInfo.h"
+#include "sdk/PackagedText.h"
 
 namespace VQConfigsParser {
 
@@ -141,22 +139,10 @@ void MParseJsonConfig::Start() {
 }
 
 engine::Routine MParseJsonConfig::ReadFile(std::string fileName, void (MParseJsonConfig::*parse)(const std::string&)) {
-    const std::string path = engine::Application::streamingAssetsPath() + "/" + fileName;
-    std::string text;
-    if (path.find("://") != std::string::npos) {
-        // Packaged inside an archive: fetched over frames.
-        auto request = engine::WebRequest::Get(path);
-        request->Send();
-        co_await engine::Wait(request);
-        if (request->Result() == engine::WebRequestResult::Success) text = request->Text();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        if (in) content << in.rdbuf();
-        text = content.str();
-    }
+    auto file = std::make_shared<PackagedText>();
+    co_await ReadPackagedText(std::move(fileName), file);
     // An unreadable file reads as empty text, which fails like any text that is not JSON.
-    (this->*parse)(text);
+    (this->*parse)(file->text);
 }
 
 void MParseJsonConfig::ParseBuildParams(const std::string& text) {

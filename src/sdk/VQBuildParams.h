@@ -4,7 +4,7 @@
 
 namespace VQConfigsParser {
 
-// An independent copy of the build configuration.
+// The build configuration's values; handed out as independent copies.
 struct VQBuildParams {
     std::string bundle;
     std::string innerID;

@@ -1,8 +1,6 @@
 #include "sdk/VQParseJsonConfig.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,8 +8,8 @@
 #include "platform/core/RunState.h"
 #include "platform/core/World.h"
 #include "platform/json/Json.h"
-#include "platform/net/WebRequest.h"
 #include "platform/system/Application.h"
+#include "sdk/PackagedText.h"
 
 namespace VQConfigsParser {
 
@@ -162,8 +160,7 @@ void VQParseJsonConfig::EndInit() {
 std::optional<VQBuildParams> VQParseJsonConfig::GetVQBuildParams() {
     const auto& h = VQBuildParamsInside::Get();
     if (!h._loaded) return std::nullopt;
-    return VQBuildParams{h.bundle, h.innerID,   h.platform,   h.language, h.payment,
-                         h.unlock, h.hasBanner, h.build_type, h._loaded};
+    return static_cast<const VQBuildParams&>(h);
 }
 
 std::optional<VQProjectInfo> VQParseJsonConfig::GetVQProjectInfo() {
@@ -286,26 +283,16 @@ void VQParseJsonConfig::Start() {
 }
 
 engine::Routine VQParseJsonConfig::ReadFile(std::string fileName, bool (*parse)(const std::string&)) {
-    const std::string path = engine::Application::streamingAssetsPath() + "/" + fileName;
-    std::string text;
-    if (path.find("://") != std::string::npos) {
-        // Packaged inside an archive: fetched over frames; a failed load gives empty text.
-        auto request = engine::WebRequest::Get(path);
-        request->Send();
-        co_await engine::Wait(request);
-        if (request->Result() == engine::WebRequestResult::Success) text = request->Text();
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            S().vqLogger.LogError("File reading error! Message: Could not find file '" + path + "'.");
-            engine::Application::Quit();
-            co_return;
-        }
-        std::ostringstream content;
-        content << in.rdbuf();
-        text = content.str();
+    auto file = std::make_shared<PackagedText>();
+    co_await ReadPackagedText(std::move(fileName), file);
+    // A failed web load gives empty text, which fails the parse; a missing plain file is a
+    // reading error of its own.
+    if (!file->read && !file->fromArchive) {
+        S().vqLogger.LogError("File reading error! Message: Could not find file '" + file->path + "'.");
+        engine::Application::Quit();
+        co_return;
     }
-    parse(text);
+    parse(file->text);
     EndInit();
 }
 
