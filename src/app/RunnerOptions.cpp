@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/system/SystemLanguage.h"
+
 namespace {
 
 std::string DefaultDataDir() {
@@ -67,7 +69,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             if (a == "--assets") o.assetsDir = *v;
             if (a == "--data-dir") o.dataDir = *v;
-            if (a == "--language") o.language = *v;
+            if (a == "--language") {
+                if (!engine::ParseSystemLanguage(*v)) return bad(*v);
+                o.language = *v;
+            }
             if (a == "--log") o.logFile = *v;
         } else if (a == "--seconds") {
             auto v = value();

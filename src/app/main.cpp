@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         facts.orientation = facts.screenWidth >= facts.screenHeight ? engine::ScreenOrientation::LandscapeLeft
                                                                     : engine::ScreenOrientation::Portrait;
     }
-    if (options->language) facts.systemLanguage = *options->language;
+    if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
 
     scenes::InstallGame();

@@ -11,6 +11,8 @@ enum class FrameStage { Input, AfterFixedUpdate, NativeMessages, GuiBegin, GuiEn
 class FrameHooks {
 public:
     static void Add(FrameStage stage, std::function<void()> hook);
+    // A hook that runs the next time its stage comes, then goes.
+    static void RunOnce(FrameStage stage, std::function<void()> hook);
     static void Run(FrameStage stage);
 };
 

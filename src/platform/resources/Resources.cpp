@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/FrameHooks.h"
 #include "platform/system/Application.h"
 
 namespace engine {
@@ -60,6 +61,19 @@ std::vector<std::string> Resources::TextNamesIn(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+namespace {
+class FrameDelayedOperation : public AsyncOperation {
+public:
+    void Complete() { Finish(); }
+};
+}  // namespace
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    auto op = std::make_shared<FrameDelayedOperation>();
+    FrameHooks::RunOnce(FrameStage::Input, [op] { op->Complete(); });
+    return op;
 }
 
 }  // namespace engine

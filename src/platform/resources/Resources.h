@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/AsyncOperation.h"
 
 namespace engine {
 
@@ -16,6 +19,10 @@ public:
     // The file behind a resource path with one of the given extensions, or "".
     static std::string FileOf(const std::string& path, const std::vector<std::string>& extensions);
     static std::string Root();
+
+    // Frees assets nothing refers to; finishes over a frame. Nothing is cached on the desktop,
+    // so there is nothing to free, but callers wait on it as on a device.
+    static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "platform/system/SystemLanguage.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct DeviceFacts {
     float screenDpi = 320;
     ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
     int systemMemoryMB = 4096;
-    std::string systemLanguage = "English";
+    SystemLanguage systemLanguage = SystemLanguage::English;
     RuntimePlatform platform = RuntimePlatform::Android;
     std::string appVersion = "1.0";
     std::string productName = "navalbattle";
@@ -42,7 +43,7 @@ public:
     static bool isDebugBuild() { return Facts().developmentBuild; }
     static const std::string& version() { return Facts().appVersion; }
     static const std::string& productName() { return Facts().productName; }
-    static const std::string& systemLanguage() { return Facts().systemLanguage; }
+    static SystemLanguage systemLanguage() { return Facts().systemLanguage; }
     static NetworkReachability internetReachability() { return Facts().reachability; }
     // The packaged files' folder: a plain path, or a URL where files live inside an archive.
     static const std::string& streamingAssetsPath() { return Facts().streamingAssetsPath; }

@@ -1,0 +1,69 @@
+#include "platform/ui/Widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (const Transform* t = &transform(); t; t = t->parent())
+        if (const auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+    return true;
+}
+
+bool Button::Press() {
+    if (!IsInteractable()) return false;
+    onClick.Invoke();
+    return true;
+}
+
+void Toggle::SetIsOn(bool on) {
+    if (isOn_ == on) return;
+    isOn_ = on;
+    onValueChanged.Invoke(on);
+}
+
+bool Toggle::Press() {
+    if (!IsInteractable()) return false;
+    SetIsOn(!isOn_);
+    return true;
+}
+
+float Slider::Constrain(float v) const {
+    const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+    v = std::clamp(v, lo, hi);
+    return wholeNumbers ? std::round(v) : v;
+}
+
+void Slider::SetValue(float v) {
+    v = Constrain(v);
+    if (v == value_) return;
+    value_ = v;
+    onValueChanged.Invoke(v);
+}
+
+void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
+
+float Slider::normalizedValue() const {
+    return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);
+}
+
+void InputField::SetText(const std::string& t) {
+    std::string limited = characterLimit > 0 && t.size() > static_cast<std::size_t>(characterLimit)
+                              ? t.substr(0, static_cast<std::size_t>(characterLimit))
+                              : t;
+    if (limited == text_) return;
+    text_ = std::move(limited);
+    onValueChanged.Invoke(text_);
+}
+
+void InputField::Type(const std::string& t) {
+    if (!IsInteractable()) return;
+    SetText(t);
+    onEndEdit.Invoke(text_);
+}
+
+}  // namespace engine

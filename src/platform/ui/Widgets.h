@@ -1,0 +1,113 @@
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/ui/UIEvent.h"
+
+namespace engine {
+
+// UI widgets are data components: nothing is drawn; the runner and tests read their state and
+// press them by object path (see UI.h).
+
+class RectTransform : public Component {
+public:
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+};
+
+enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class Text : public Component {
+public:
+    std::string text;
+    int fontSize = 14;
+    Color color = Color::Black();
+    TextAlignment alignment = TextAlignment::UpperLeft;
+};
+
+// A label of the UI toolkit (another text widget, with its own start and update).
+class UILabel : public Component {
+public:
+    std::string text;
+    Color color = Color::White();
+};
+
+enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+
+class Image : public Component {
+public:
+    std::string sprite;  // a sprite's name
+    Color color = Color::White();
+    float fillAmount = 1;
+    ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
+    bool raycastTarget = true;
+};
+
+// Active, enabled and interactable (itself and every canvas group above it): clicks count.
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    bool IsInteractable() const;
+};
+
+class Button : public Selectable {
+public:
+    UIEvent<> onClick;
+    // A press by the player: runs the listeners when the button can be pressed.
+    bool Press();
+};
+
+class Toggle : public Selectable {
+public:
+    UIEvent<bool> onValueChanged;
+    bool isOn() const { return isOn_; }
+    void SetIsOn(bool on);                    // raises onValueChanged when it changes
+    void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+    bool Press();                             // flips it, as a tap does
+
+private:
+    bool isOn_ = true;
+};
+
+class Slider : public Selectable {
+public:
+    float minValue = 0;
+    float maxValue = 1;
+    bool wholeNumbers = false;
+    UIEvent<float> onValueChanged;
+    float value() const { return value_; }
+    void SetValue(float v);                   // clamped (and rounded); raises onValueChanged on change
+    void SetValueWithoutNotify(float v);
+    float normalizedValue() const;
+
+private:
+    float Constrain(float v) const;
+    float value_ = 0;
+};
+
+class InputField : public Selectable {
+public:
+    int characterLimit = 0;  // 0: none
+    UIEvent<const std::string&> onValueChanged;
+    UIEvent<const std::string&> onEndEdit;
+    const std::string& text() const { return text_; }
+    void SetText(const std::string& t);       // raises onValueChanged on change
+    void Type(const std::string& t);          // as the player types and confirms: onEndEdit too
+
+private:
+    std::string text_;
+};
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widgets.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using namespace engine;
+
+class WidgetsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartEngine();
+        canvas = GameObject::Create("Canvas");
+        auto* play = GameObject::Create("Play", &canvas->transform());
+        button = play->AddComponent<Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+    }
+    GameObject* canvas = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+TEST_F(WidgetsTest, AButtonIsPressedByPathOnlyWhenItCanBe) {
+    EXPECT_TRUE(UI::Click("Canvas/Play"));
+    EXPECT_FALSE(UI::Click("Canvas/Missing"));
+    button->interactable = false;
+    EXPECT_FALSE(UI::Click("Canvas/Play"));
+    button->interactable = true;
+    canvas->AddComponent<CanvasGroup>()->interactable = false;
+    EXPECT_FALSE(UI::Click("Canvas/Play"));
+    canvas->GetComponent<CanvasGroup>()->interactable = true;
+    canvas->SetActive(false);
+    EXPECT_FALSE(UI::Click("Canvas/Play"));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, ListenersCanBeRemovedOneByOneOrAll) {
+    int other = 0;
+    auto c = button->onClick.AddListener([&] { ++other; });
+    button->Press();
+    button->onClick.RemoveListener(c);
+    button->Press();
+    button->onClick.RemoveAllListeners();
+    button->Press();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(other, 1);
+}
+
+TEST_F(WidgetsTest, ValueWidgetsNotifyOnlyOnChangeAndKeepTheirRange) {
+    auto* o = GameObject::Create("widgets");
+    auto* slider = o->AddComponent<Slider>();
+    std::vector<float> values;
+    slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    slider->SetValue(0.25f);
+    slider->SetValue(0.25f);
+    slider->SetValue(7);
+    slider->SetValueWithoutNotify(0.5f);
+    EXPECT_EQ(values, (std::vector<float>{0.25f, 1.0f}));
+    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
+
+    auto* toggle = o->AddComponent<Toggle>();
+    std::vector<bool> states;
+    toggle->onValueChanged.AddListener([&](bool on) { states.push_back(on); });
+    toggle->Press();
+    toggle->SetIsOn(false);
+    toggle->SetIsOn(true);
+    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+
+    auto* field = o->AddComponent<InputField>();
+    field->characterLimit = 4;
+    std::string ended;
+    field->onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    field->Type("123456");
+    EXPECT_EQ(ended, "1234");
+}
+
+TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
+    Input::PressKey(KeyCode::Escape);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    engine->Step(0.01);
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    engine->Step(0.01);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    engine->Step(0.01);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+}  // namespace
