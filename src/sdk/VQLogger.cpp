@@ -1,6 +1,6 @@
 #include "sdk/VQLogger.h"
 
-#include <date/date.h>
+#include "platform/core/DateLibrary.h"
 
 #include <chrono>
 #include <sstream>

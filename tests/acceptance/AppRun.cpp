@@ -9,16 +9,27 @@
 namespace acceptance {
 
 namespace {
+// Single-quoted for the shell; a quote inside becomes '\''.
 std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
+    std::string out(1, '\'');
+    for (char c : s) {
+        if (c == '\'') {
+            out.append("'\\''");
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('\'');
+    return out;
 }
 }  // namespace
 
 AppResult RunApp(const std::vector<std::string>& args) {
     std::string command = Quote(NB_APP_PATH);
-    for (const auto& a : args) command += " " + Quote(a);
+    for (const auto& a : args) {
+        command.push_back(' ');
+        command.append(Quote(a));
+    }
     command += " 2>&1 </dev/null";
     AppResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
