@@ -15,4 +15,24 @@ bool UI::Click(const std::string& path) {
     return b && b->Press();
 }
 
+namespace {
+PointerEvents* PointerEventsAt(const std::string& path) {
+    GameObject* o = GameObject::Find(path);
+    auto* events = o ? o->GetComponent<PointerEvents>() : nullptr;
+    return events && events->isActiveAndEnabled() ? events : nullptr;
+}
+}  // namespace
+
+bool UI::PointerDown(const std::string& path) {
+    auto* events = PointerEventsAt(path);
+    if (events) events->onPointerDown.Invoke();
+    return events != nullptr;
+}
+
+bool UI::PointerUp(const std::string& path) {
+    auto* events = PointerEventsAt(path);
+    if (events) events->onPointerUp.Invoke();
+    return events != nullptr;
+}
+
 }  // namespace engine

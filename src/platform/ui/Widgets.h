@@ -103,6 +103,13 @@ private:
     std::string text_;
 };
 
+// Pointer press and release on a widget, bound by the scene to the game's handlers.
+class PointerEvents : public Component {
+public:
+    UIEvent<> onPointerDown;
+    UIEvent<> onPointerUp;
+};
+
 class CanvasGroup : public Component {
 public:
     float alpha = 1;
