@@ -8,7 +8,7 @@ inline const std::string kBuilds = R"({"build_params":[{"bundle":"com.test.game"
                                    R"("language":["EN","RU"],"payment":"google","unlock":false,"has_banner":true,)"
                                    R"("build_type":"release"}]})";
 
-inline const std::string kProject = R"({"project_info":{"available_languages":["English","Russian"],)"
+inline const std::string kProject = R"({"project_info":{"available_languages":["EN","RU"],)"
                                     R"("banner_method":"script","banner_position":{"x":"center","y":"bottom"},)"
                                     R"("orientation":"ll","resolutions":["1920x1080"]}})";
 
