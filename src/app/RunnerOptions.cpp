@@ -40,6 +40,7 @@ std::string RunnerUsage() {
            "  --language NAME    the device language (default English)\n"
            "  --memory MB        the device memory (default 4096)\n"
            "  --log FILE         also write the log to FILE\n"
+           "  --development      run as a development build (the game's debug lines are logged)\n"
            "  --help             this text\n";
 }
 
@@ -64,6 +65,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.help = true;
         } else if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--development") {
+            o.development = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
             auto v = value();
             if (!v) return std::nullopt;

@@ -15,6 +15,7 @@ struct RunnerOptions {
     std::optional<std::string> language;
     std::optional<int> memoryMB;
     std::string logFile;
+    bool development = false;  // a development build: the game's debug lines are logged
     bool help = false;
 };
 

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     }
     if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
+    facts.developmentBuild = options->development;
 
     scenes::InstallGame();
     app.Boot(0);

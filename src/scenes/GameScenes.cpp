@@ -1,16 +1,18 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/LoadingScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
 
 namespace scenes {
 
 std::vector<engine::SceneDefinition> BuildList() {
-    // The menu, battle and loading scenes get their content with the game's shell and battle.
+    // The battle scene gets its content with the battle.
     return {
         {"SceneCustomCode", BuildSceneCustomCode},
-        {"menu", nullptr},
+        {"menu", BuildMenuScene},
         {"Loca_1", nullptr},
-        {"loading", nullptr},
+        {"loading", BuildLoadingScene},
     };
 }
 

@@ -4,8 +4,15 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/system/Application.h"
 
 namespace engine {
+
+Vector2 RectTransform::ScreenPosition() const {
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    const Vector2 anchor{(anchorMin.x + anchorMax.x) * 0.5f * w, (anchorMin.y + anchorMax.y) * 0.5f * h};
+    return anchor + anchoredPosition;
+}
 
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;

@@ -11,6 +11,8 @@ namespace engine {
 // UI widgets are data components: nothing is drawn; the runner and tests read their state and
 // press them by object path (see UI.h).
 
+// A widget's rectangle on a screen-sized canvas: anchors are fractions of the screen, the
+// anchored position is in pixels from the anchor point.
 class RectTransform : public Component {
 public:
     Vector2 anchoredPosition{0, 0};
@@ -18,6 +20,9 @@ public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
+
+    // The pivot's position on the screen, in pixels from the lower left.
+    Vector2 ScreenPosition() const;
 };
 
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };

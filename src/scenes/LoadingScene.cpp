@@ -1,0 +1,17 @@
+#include "scenes/LoadingScene.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/SceneWidgets.h"
+#include "shell/CustomLevelLoader.h"
+
+namespace scenes {
+
+void BuildLoadingScene() {
+    engine::GameObject::Create("CustomLevelLoader")->AddComponent<CustomLevelLoader>();
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    LocalizedText("Caption", *canvas, "[loading]", {0, 0}, 48);
+}
+
+}  // namespace scenes

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace scenes {
+
+// The main menu: Play and Settings on the canvas, and the settings panel with the sound and
+// music switches.
+void BuildMenuScene();
+
+}  // namespace scenes

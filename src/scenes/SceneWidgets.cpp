@@ -1,0 +1,46 @@
+#include "scenes/SceneWidgets.h"
+
+#include "foundation/LocalizeUIText.h"
+#include "platform/ui/Widgets.h"
+
+namespace scenes {
+
+namespace {
+
+engine::GameObject* Placed(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                           engine::Vector2 size) {
+    auto* object = engine::GameObject::Create(name, &parent.transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return object;
+}
+
+}  // namespace
+
+engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
+                                  const std::string& text, engine::Vector2 position, int fontSize) {
+    auto* object = Placed(name, parent, position, {600, 80});
+    auto* label = object->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = engine::TextAlignment::MiddleCenter;
+    label->color = engine::Color::White();
+    object->AddComponent<LocalizeUIText>();
+    return object;
+}
+
+engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,
+                               const std::string& caption, engine::Vector2 position) {
+    auto* object = Placed(name, parent, position, {400, 100});
+    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Button>();
+    LocalizedText("Text", *object, caption, {0, 0});
+    return object;
+}
+
+void OnClick(engine::GameObject& button, std::function<void()> action) {
+    button.GetComponent<engine::Button>()->onClick.AddListener(std::move(action));
+}
+
+}  // namespace scenes

@@ -1,0 +1,3 @@
+#include "shell/ParameterInfo.h"
+
+float ParameterInfo::GetValue() const { return startValue; }
