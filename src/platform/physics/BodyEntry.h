@@ -1,0 +1,67 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+class ColliderEntry;
+
+// The Bullet side of one enabled Rigidbody: a rigid body over the compound of its solid colliders.
+// Bullet's body sits at the centre of mass with the principal axes; `principal_` is that frame
+// within the object's.
+class BodyEntry {
+public:
+    explicit BodyEntry(Rigidbody& rigidbody);
+    ~BodyEntry();
+    BodyEntry(const BodyEntry&) = delete;
+    BodyEntry& operator=(const BodyEntry&) = delete;
+
+    Rigidbody& rigidbody;
+    bool dirty = true;  // waits to be built again
+
+    void Build(btDiscreteDynamicsWorld& world, std::vector<ColliderEntry*> parts);
+    void Teardown(btDiscreteDynamicsWorld& world);
+    void Readd(btDiscreteDynamicsWorld& world);
+
+    // Before a step: a Transform moved by hand carries the body along; kinematic ones follow it.
+    void SyncPose();
+    // Before a step: pending moves and forces, gravity and drag, into Bullet's velocities.
+    void PushMotion(float dt, Vector3 gravity);
+    // After a step.
+    void WritePose();
+    void RecordPose();
+    void PullVelocity();
+
+    ColliderEntry* PartAt(int index) const;
+    bool movesFreely() const { return !rigidbody.isKinematic(); }
+    // The velocity it had as it went into the last step's contacts.
+    Vector3 impactVelocity() const { return impactVelocity_; }
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LocalCenterOfMass() const;
+    Vector3 Inertia() const { return inertia_; }
+
+    // The body a Bullet object belongs to or rides along with, or null for a static one.
+    static BodyEntry* Of(const btCollisionObject& object);
+
+private:
+    btTransform EnginePose() const;
+    btTransform BulletPoseOfObject() const;
+
+    std::unique_ptr<btCollisionShape> shape_;  // a compound, or empty without solid colliders
+    std::unique_ptr<btRigidBody> body_;
+    std::vector<ColliderEntry*> parts_;  // compound child index to collider
+    btTransform principal_ = btTransform::getIdentity();
+    Vector3 inertia_ = Vector3::One();
+    Vector3 lastPosition_, impactVelocity_;
+    Quaternion lastRotation_;
+    bool moved_ = false;  // MovePosition/MoveRotation placed it in this step
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "platform/physics/ContactTracker.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Object.h"
+#include "platform/physics/BodyEntry.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/ColliderEntry.h"
+#include "platform/physics/PhysicsMessages.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+struct Touch {
+    ColliderEntry* first = nullptr;
+    ColliderEntry* second = nullptr;
+    std::vector<ContactPoint> onFirst;  // normals towards first
+};
+
+Vector3 VelocityOf(const ColliderEntry& c) { return c.body ? c.body->impactVelocity() : Vector3::Zero(); }
+
+// What `self` is told about `other`.
+Collision Describe(const ColliderEntry& self, const ColliderEntry& other,
+                   std::vector<ContactPoint> contacts) {
+    Collision c;
+    c.collider = &other.collider;
+    c.rigidbody = other.body ? &other.body->rigidbody : nullptr;
+    c.relativeVelocity = VelocityOf(other) - VelocityOf(self);
+    c.contacts = std::move(contacts);
+    return c;
+}
+
+std::vector<ContactPoint> Flipped(std::vector<ContactPoint> contacts) {
+    for (ContactPoint& p : contacts) p.normal = -p.normal;
+    return contacts;
+}
+
+bool MovesFreely(const ColliderEntry& c) { return c.body && c.body->movesFreely(); }
+
+std::map<ContactTracker::Pair, Touch> ReadManifolds(btDispatcher& dispatcher) {
+    std::map<ContactTracker::Pair, Touch> touches;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < m->getNumContacts(); ++j) {
+            const btManifoldPoint& p = m->getContactPoint(j);
+            ColliderEntry* a = ColliderEntry::Of(*m->getBody0(), p.m_index0);
+            ColliderEntry* b = ColliderEntry::Of(*m->getBody1(), p.m_index1);
+            if (!a || !b || a == b) continue;
+            Vector3 normal = ToEngine(p.m_normalWorldOnB);  // points from b towards a
+            const std::uint64_t keyA = PhysicsKey(a->collider), keyB = PhysicsKey(b->collider);
+            if (keyB < keyA) {
+                std::swap(a, b);
+                normal = -normal;
+            }
+            Touch& t = touches[{std::min(keyA, keyB), std::max(keyA, keyB)}];
+            t.first = a;
+            t.second = b;
+            t.onFirst.push_back({ToEngine((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f), normal,
+                                 p.getDistance()});
+        }
+    }
+    return touches;
+}
+
+Collider* Resolve(std::uint64_t key) { return dynamic_cast<Collider*>(Object::Resolve(ObjectIdOfKey(key))); }
+
+}  // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+    std::set<Pair> touching, overlapping;
+    for (auto& [pair, t] : ReadManifolds(dispatcher)) {
+        if (t.first->collider.isTrigger() || t.second->collider.isTrigger()) {
+            overlapping.insert(pair);
+            if (!overlapping_.count(pair)) queue_.push_back({Message::Kind::TriggerEnter, pair, {}, {}});
+        } else if (MovesFreely(*t.first) || MovesFreely(*t.second)) {
+            touching.insert(pair);
+            if (!touching_.count(pair))
+                queue_.push_back({Message::Kind::Collision, pair, Describe(*t.first, *t.second, t.onFirst),
+                                  Describe(*t.second, *t.first, Flipped(t.onFirst))});
+        }
+    }
+    for (auto it = overlapping_.begin(); it != overlapping_.end();) {
+        if (overlapping.count(*it)) {
+            ++it;
+            continue;
+        }
+        queue_.push_back({Message::Kind::TriggerExit, *it, {}, {}});
+        it = overlapping_.erase(it);
+    }
+    touching_ = std::move(touching);
+}
+
+void ContactTracker::Deliver(PhysicsWorld& world) {
+    std::vector<Message> queue = std::move(queue_);
+    queue_.clear();
+    for (const Message& m : queue) {
+        if (m.kind == Message::Kind::TriggerExit) {
+            // Still owed when a side was disabled meanwhile: its leaving found no overlap to end.
+            Collider* a = Resolve(m.pair.first);
+            Collider* b = Resolve(m.pair.second);
+            if (a && b) SendTriggerExit(*a, *b);
+            continue;
+        }
+        const ColliderEntry* a = world.FindCollider(m.pair.first);
+        const ColliderEntry* b = world.FindCollider(m.pair.second);
+        if (!a || !b) continue;
+        Collider& first = a->collider;
+        Collider& second = b->collider;
+        if (m.kind == Message::Kind::TriggerEnter) {
+            overlapping_.insert(m.pair);
+            SendTriggerEnter(first, second);
+        } else {
+            SendCollisionEnter(first, m.toFirst);
+            SendCollisionEnter(second, m.toSecond);
+        }
+    }
+}
+
+std::vector<std::uint64_t> ContactTracker::Forget(std::uint64_t collider) {
+    auto involves = [collider](const Pair& p) { return p.first == collider || p.second == collider; };
+    std::erase_if(touching_, involves);
+    std::vector<std::uint64_t> ended;
+    for (auto it = overlapping_.begin(); it != overlapping_.end();) {
+        if (!involves(*it)) {
+            ++it;
+            continue;
+        }
+        ended.push_back(it->first == collider ? it->second : it->first);
+        it = overlapping_.erase(it);
+    }
+    return ended;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "platform/core/Object.h"
+#include "platform/math/Vector3.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/LayerMatrix.h"
+#include "platform/physics/PairFilter.h"
+
+namespace engine {
+
+class BodyEntry;
+class Collider;
+class ColliderEntry;
+class Rigidbody;
+
+// Keys the physics world files components under: their object ids, which never come back.
+inline std::uint64_t PhysicsKey(const Object& o) {
+    return (std::uint64_t{o.Id().index} << 32) | o.Id().generation;
+}
+inline ObjectId ObjectIdOfKey(std::uint64_t key) {
+    return {static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+}
+
+// The run's Bullet world. Enabled colliders and bodies register here; their Bullet side is
+// (re)built lazily, before the next step or query, so that a builder can finish placing its
+// objects first, but leaves Bullet at once when they are disabled or destroyed. The step runs
+// after every engine fixed step: sync, one Bullet step of the fixed delta, poses and velocities
+// back to the components, then the contact messages.
+class PhysicsWorld {
+public:
+    static PhysicsWorld& Get();
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ColliderChanged(Collider& collider);
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void BodyChanged(Rigidbody& rigidbody);
+
+    // The body's Bullet side, built if it was waiting; null while the component is not enabled.
+    const BodyEntry* BuiltBody(const Rigidbody& rigidbody);
+    ColliderEntry* FindCollider(std::uint64_t key) const;
+
+    // Brings Bullet up to date with the components and with transforms moved by hand.
+    void Sync();
+    void Step();
+
+    btCollisionWorld& collisionWorld() { return *world_; }
+    Vector3 gravity() const { return gravity_; }
+    void SetGravity(Vector3 gravity) { gravity_ = gravity; }
+    const LayerMatrix& layers() const { return layers_; }
+    void SetLayersIgnored(int a, int b, bool ignore);
+
+private:
+    void SyncStructure();
+    BodyEntry* FindBody(std::uint64_t key) const;
+    BodyEntry* OwnerOf(const ColliderEntry& collider) const;
+    std::vector<ColliderEntry*> PartsOf(const BodyEntry& body) const;
+    void MarkCollidersBelow(const Rigidbody& rigidbody);
+    void ReaddAll();
+
+    LayerMatrix layers_;
+    PairFilter filter_{layers_};
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders_;
+    std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;
+    ContactTracker contacts_;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    bool structureDirty_ = false;
+    bool refilter_ = false;  // the layer matrix changed: pairs are formed again
+};
+
+}  // namespace engine
