@@ -1,6 +1,7 @@
 #include "foundation/MyLocalize.h"
 
 #include "foundation/Localizator.h"
+#include "platform/core/GameObject.h"
 #include "foundation/Utf8UpperCase.h"
 #include "platform/ui/Widgets.h"
 

@@ -1,5 +1,7 @@
 #include "shell/BaseButtonController.h"
 
+#include "platform/core/GameObject.h"
+
 void BaseButtonController::Start() {
     button = GetComponent<engine::Button>();
     if (button) button->onClick.AddListener(this, &BaseButtonController::ButtonClicked);

@@ -29,6 +29,7 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
+    // Defined in GameObject.h: include it where this is called.
     template <class T>
     T* GetComponent() const;
 
