@@ -81,7 +81,7 @@ engine::Routine CustomLevelLoader::LoadSequence() {
     NMenu::S().InitComplete = true;
     if (!S().IsSameScene) {
         const auto unloading = engine::Resources::UnloadUnusedAssets();
-        co_await engine::Until([unloading] { return unloading->IsDone(); });
+        co_await engine::Wait(unloading);
     }
     // A device would force a collection of unreferenced memory here; the desktop has none to force.
     co_await engine::Seconds(0.1);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/AsyncOperation.h"
@@ -138,13 +139,26 @@ inline detail::WaitAwaiter Seconds(double s) {
 inline detail::WaitAwaiter RealSeconds(double s) {
     return {detail::MakeWait(RoutineWait::Kind::RealSeconds, detail::CurrentRealTime() + s)};
 }
-inline detail::WaitAwaiter Until(std::function<bool()> condition) {
+// g++ 12 destroys a lambda temporary of a co_await expression twice, so a condition that
+// captures anything with a destructor (a shared_ptr, a string) must be named first:
+//     auto loaded = [op] { return op->IsDone(); };
+//     co_await engine::Until(loaded);
+// Conditions that capture only `this`, references, pointers, numbers or handles may be inline.
+template <class F>
+detail::WaitAwaiter Until(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "name a capturing condition before awaiting it (see engine::Until)");
     RoutineWait w = detail::MakeWait(RoutineWait::Kind::Condition);
-    w.condition = std::move(condition);
+    w.condition = std::function<bool()>(std::forward<F>(condition));
     return {std::move(w)};
 }
-inline detail::WaitAwaiter While(std::function<bool()> condition) {
-    return Until([c = std::move(condition)] { return !c(); });
+template <class F>
+detail::WaitAwaiter While(F&& condition) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+                  "name a capturing condition before awaiting it (see engine::Until)");
+    RoutineWait w = detail::MakeWait(RoutineWait::Kind::Condition);
+    w.condition = [c = std::function<bool()>(std::forward<F>(condition))] { return !c(); };
+    return {std::move(w)};
 }
 inline detail::WaitAwaiter Wait(std::shared_ptr<AsyncOperation> operation) {
     RoutineWait w = detail::MakeWait(RoutineWait::Kind::Operation);
