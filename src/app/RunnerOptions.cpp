@@ -40,6 +40,8 @@ std::string RunnerUsage() {
            "  --language NAME    the device language (default English)\n"
            "  --memory MB        the device memory (default 4096)\n"
            "  --log FILE         also write the log to FILE\n"
+           "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
+           "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
            "  --help             this text\n";
 }
@@ -65,6 +67,14 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.help = true;
         } else if (a == "--fast") {
             o.fast = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--battles") {
+            auto v = value();
+            int n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseNumber(*v, n) || n <= 0) return bad(*v);
+            o.battles = n;
         } else if (a == "--development") {
             o.development = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
@@ -109,6 +119,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             error = "unknown option: " + a;
             return std::nullopt;
         }
+    }
+    if (o.battles && !o.autoplay) {
+        error = "--battles goes with --autoplay";
+        return std::nullopt;
     }
     return o;
 }

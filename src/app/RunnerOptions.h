@@ -15,6 +15,8 @@ struct RunnerOptions {
     std::optional<std::string> language;
     std::optional<int> memoryMB;
     std::string logFile;
+    bool autoplay = false;
+    std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged
     bool help = false;
 };

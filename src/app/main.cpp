@@ -1,6 +1,12 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
 #include <iostream>
 
+#include <fmt/format.h>
+
+#include <limits>
+#include <optional>
+
+#include "app/AutoplayDriver.h"
 #include "app/RunnerOptions.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
@@ -41,9 +47,17 @@ int main(int argc, char** argv) {
 
     scenes::InstallGame();
     app.Boot(0);
+    std::optional<AutoplayDriver> autoplay;
+    if (options->autoplay) autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()));
     while (!app.QuitRequested()) {
         if (options->seconds && engine::Time::unscaledTime() >= *options->seconds) break;
         app.Frame();
+        if (!autoplay) continue;
+        autoplay->AfterFrame();
+        if (autoplay->Done()) {
+            engine::Debug::Log(fmt::format("Autoplay: done after {} results", autoplay->results()));
+            break;
+        }
     }
     app.Shutdown();
     return 0;

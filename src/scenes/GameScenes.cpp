@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
@@ -7,11 +8,10 @@
 namespace scenes {
 
 std::vector<engine::SceneDefinition> BuildList() {
-    // The battle scene gets its content with the battle.
     return {
         {"SceneCustomCode", BuildSceneCustomCode},
         {"menu", BuildMenuScene},
-        {"Loca_1", nullptr},
+        {"Loca_1", BuildBattleScene},
         {"loading", BuildLoadingScene},
     };
 }

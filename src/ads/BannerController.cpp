@@ -1,0 +1,5 @@
+#include "ads/BannerController.h"
+
+#include "platform/core/RunState.h"
+
+BannerController::Statics& BannerController::S() { return engine::PerRun<Statics>(); }

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "platform/math/Vector3.h"
+
+// Plays the game the way a player does, from outside the game's code: it looks at the scene and
+// answers through input only. In the menu it taps Play; in the battle it sets the sails, holds
+// the wheel and steers at the nearest enemy (keeping it abeam once in range, so a broadside
+// bears), fires whenever the fire button can be pressed, and on the result goes back to the menu.
+class AutoplayDriver {
+public:
+    explicit AutoplayDriver(int battles) : battles_(battles) {}
+
+    // Looks at the scene after a frame and feeds the input for the next one.
+    void AfterFrame();
+    bool Done() const { return results_ >= battles_; }
+    int results() const { return results_; }
+
+private:
+    void InMenu();
+    void InBattle();
+    bool TakeResult();
+    void Steer();
+    void HoldWheelAt(float wheelAngle);
+
+    int battles_;
+    int results_ = 0;
+    bool wheelHeld_ = false;
+    bool resultTaken_ = false;
+    std::string lastScene_;
+    int framesInScene_ = 0;
+};

@@ -1,0 +1,114 @@
+#include "scenes/BattleHud.h"
+
+#include "battle/NGameMenu.h"
+#include "battle/PanelHealthController.h"
+#include "battle/ScoreResult.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/SceneWidgets.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+engine::Image* Fill(const char* name, GameObject& parent, engine::Vector2 position, const char* sprite) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = {300, 30};
+    auto* image = object->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->fillMethod = engine::ImageFillMethod::Horizontal;
+    return image;
+}
+
+void BuildHealthPanel(GameObject& canvas) {
+    GameObject* panel = GameObject::Create("Health", &canvas.transform());
+    panel->AddComponent<engine::RectTransform>()->anchoredPosition = {0, 480};
+    auto* health = panel->AddComponent<PanelHealthController>();
+    health->imScaleHealsUsual = Fill("HealthFill", *panel, {0, 20}, "bar_health");
+    health->imScaleShildUsual = Fill("ShieldFill", *panel, {0, -20}, "bar_shield");
+}
+
+// A plain text that the result writes numbers into.
+engine::Text* Counter(const char* name, GameObject& parent, engine::Vector2 position) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = position;
+    rect->sizeDelta = {600, 60};
+    auto* text = object->AddComponent<engine::Text>();
+    text->fontSize = 32;
+    text->alignment = engine::TextAlignment::MiddleCenter;
+    text->color = engine::Color::White();
+    return text;
+}
+
+void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
+    GameObject* result = GameObject::Create("Result", &canvas.transform());
+    result->AddComponent<engine::RectTransform>();
+    menu.winLabel = LocalizedText("Win", *result, "[victory]", {0, 300}, 64);
+    menu.lossLabel = LocalizedText("Loss", *result, "[defeat]", {0, 300}, 64);
+
+    Ref<NGameMenu> menuRef = &menu;
+    Ref<ScoreResult> scoreRef = &score;
+    GameObject* toMenu = TextButton("Menu", *result, "[menu]", {-250, -300});
+    OnClick(*toMenu, [menuRef] {
+        if (menuRef) menuRef->OnMenuButton_Click();
+    });
+    menu.menuButton = toMenu;
+    GameObject* next = TextButton("Next", *result, "[continue]", {250, -300});
+    OnClick(*next, [menuRef] {
+        if (menuRef) menuRef->OnMenuButton_Click();
+    });
+    score.btnNext = next->GetComponent<engine::Button>();
+    GameObject* doubleGold = TextButton("DoubleGold", *result, "[double_gold]", {0, -180});
+    OnClick(*doubleGold, [scoreRef] {
+        if (scoreRef) scoreRef->ShowAds();
+    });
+    score.btnDoubleGold = doubleGold->GetComponent<engine::Button>();
+
+    score.textVictoryOrLose = Counter("Title", *result, {0, 200});
+    score.textVictoryExp = Counter("Experience", *result, {0, 140});
+    score.textLastHits = Counter("LastHits", *result, {0, 100});
+    score.textDamage = Counter("Damage", *result, {0, 60});
+    score.textAllExperience = Counter("AllExperience", *result, {0, 20});
+    score.textGold = Counter("Gold", *result, {0, -20});
+    score.textLevelCurr = Counter("LevelCurrent", *result, {-200, -80});
+    score.textLevelNext = Counter("LevelNext", *result, {200, -80});
+    score.ExperienceScaler = Fill("ExperienceFill", *result, {0, -120}, "bar_experience");
+}
+
+void BuildPause(GameObject& canvas, NGameMenu& menu) {
+    Ref<NGameMenu> menuRef = &menu;
+    GameObject* pause = TextButton("Pause", canvas, "[pause]", {820, 480});
+    OnClick(*pause, [menuRef] {
+        if (menuRef) menuRef->OnPauseButton_Click();
+    });
+    menu.pauseButton = pause;
+    GameObject* panel = GameObject::Create("PausePanel", &canvas.transform());
+    panel->AddComponent<engine::RectTransform>();
+    GameObject* resume = TextButton("Resume", *panel, "[resume]", {0, 0});
+    OnClick(*resume, [menuRef] {
+        if (menuRef) menuRef->OnPlayBackButton_Click();
+    });
+    menu.menuPause = panel;
+    menu.playBackButton = resume;
+}
+
+}  // namespace
+
+void BuildBattleHud(GameObject& canvas) {
+    BuildHealthPanel(canvas);
+    auto* menu = GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
+    auto* score = GameObject::Create("Score")->AddComponent<ScoreResult>();
+    score->textCountShipRemain = Counter("ShipsLeft", canvas, {-820, 480});
+    BuildPause(canvas, *menu);
+    BuildResultPanel(canvas, *menu, *score);
+    // The battle opens running: the menu shows these only when it pauses or ends.
+    for (const Ref<GameObject>& hidden : {menu->menuPause, menu->menuButton, menu->winLabel, menu->lossLabel})
+        hidden->SetActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,117 @@
+#include "scenes/BattleScene.h"
+
+#include <string>
+
+#include "battle/AttackPlayerController.h"
+#include "battle/CalculateMoving.h"
+#include "battle/CameraSmartWarController.h"
+#include "battle/DetectorTarget.h"
+#include "battle/EnemySpawnController.h"
+#include "battle/HealthPlayerController.h"
+#include "battle/ShipMove.h"
+#include "battle/StatusShipController.h"
+#include "battle/WindContorller.h"
+#include "battle/WindDirectionShow.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Quaternion.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/BattleCanvas.h"
+#include "scenes/BattleHud.h"
+#include "scenes/EnemyPrefabs.h"
+#include "scenes/ShipPrefabs.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+// Water friction alone sets the top speed (thrust balances it near 40): a body drag would cap
+// upgraded ships below their speed limit. The angular drag settles a hard turn at about
+// 11 degrees a second within a second.
+constexpr float kShipMass = 1000;
+constexpr float kShipDrag = 0;
+constexpr float kShipAngularDrag = 1.5f;
+constexpr int kWindArrows = 5;
+constexpr float kArrowSpacing = 12;  // along the 60-unit strip
+
+// The arrow on the deck that turns toward the tracked enemy.
+void BuildDetector(GameObject& ship) {
+    GameObject* arrow = GameObject::Create("TargetArrow", &ship.transform());
+    arrow->transform().SetLocalPosition({0, 12, 0});
+    auto* sprite = arrow->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = "target_arrow";
+    auto* detector = arrow->AddComponent<DetectorTarget>();
+    detector->sprArrow = sprite;
+    detector->colArrowOn = {1, 0.85f, 0.2f, 1};
+}
+
+GameObject* BuildShipRoot() {
+    GameObject* ship = GameObject::Create("Ship");
+    auto* body = ship->AddComponent<engine::Rigidbody>();
+    body->SetMass(kShipMass);
+    body->SetDrag(kShipDrag);
+    body->SetAngularDrag(kShipAngularDrag);
+    ship->AddComponent<StatusShipController>()->moldkitInGameShips = InstallShipPrefabs();
+    ship->AddComponent<ShipMove>();
+    ship->AddComponent<CalculateMoving>();
+    ship->AddComponent<HealthPlayerController>();
+    ship->AddComponent<AttackPlayerController>();
+    BuildDetector(*ship);
+    return ship;
+}
+
+engine::SpriteRenderer* Sprite(const std::string& name, GameObject& parent, Vector3 position, const std::string& sprite) {
+    GameObject* object = GameObject::Create(name, &parent.transform());
+    object->transform().SetLocalPosition(position);
+    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = {1, 1, 1, 0};
+    return renderer;
+}
+
+// Just above the water under the hull: arrows spread along the strip, and the red background.
+void BuildWindIndicator(GameObject& ship) {
+    GameObject* indicator = GameObject::Create("WindShow", &ship.transform());
+    indicator->transform().SetLocalPosition({0, 0.1f, 0});
+    auto* show = indicator->AddComponent<WindDirectionShow>();
+    for (int i = 0; i < kWindArrows; ++i)
+        show->tArrows.emplace_back(&Sprite("Arrow" + std::to_string(i), *indicator,
+                                           {0, 0.1f, kArrowSpacing * static_cast<float>(kWindArrows - i)},
+                                           "wind_arrow")
+                                        ->gameObject());
+    engine::SpriteRenderer* back = Sprite("WindBack", *indicator, {}, "wind_back");
+    back->color = show->colWinBackEmpty;
+    show->tWindBack = &back->gameObject();
+}
+
+// Behind the ship and above it, looking ahead over the bow; the wind starts from behind it.
+// It frames the ship from its camera point, and the fight once an enemy is in range.
+void BuildCamera(GameObject& ship) {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0, 18, -50});
+    camera->transform().LookAt({0, 0, 30});
+    camera->AddComponent<engine::Camera>();
+    camera->AddComponent<CameraSmartWarController>()->tShip = &ship;
+}
+
+void BuildEnemySpawner() {
+    GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnController>()->enemyShips = EnemyShipTemplates();
+}
+
+}  // namespace
+
+void BuildBattleScene() {
+    GameObject* ship = BuildShipRoot();
+    BuildWindIndicator(*ship);
+    BuildCamera(*ship);
+    GameObject::Create("Wind")->AddComponent<WindContorller>();
+    BuildBattleHud(*BuildBattleCanvas());
+    BuildEnemySpawner();
+}
+
+}  // namespace scenes

@@ -1,0 +1,119 @@
+#include "scenes/EnemyPrefabs.h"
+
+#include <string>
+
+#include "battle/DamageText.h"
+#include "battle/EnemyCanvasHP.h"
+#include "battle/EnemyShip.h"
+#include "platform/core/World.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/GunPrefabs.h"
+
+namespace scenes {
+
+namespace {
+
+struct EnemyClass {
+    float health;
+    float volleyDamage;
+    float speedReload;
+    int exp;
+    engine::Vector3 hull;  // width, height, length
+};
+
+// Indexed by TypeOfShip - 1.
+constexpr EnemyClass kClasses[kEnemyClasses] = {
+    {100, 30, 1.0f, 20, {8, 6, 30}},
+    {200, 60, 0.9f, 40, {10, 8, 40}},
+    {300, 90, 0.8f, 60, {12, 10, 50}},
+};
+
+constexpr float kGunGroupHeight = 2;
+constexpr float kGunGroupOutboard = 4;  // the balls leave clear of the hull
+constexpr float kBarAboveHull = 6;
+constexpr float kBigExplosionLifetime = 3;
+constexpr float kAgentSpeed = 3.5f;
+constexpr float kAgentAngularSpeed = 40;
+constexpr float kAgentAcceleration = 2;
+
+engine::Prefab Marker(std::string name, float lifetime = 0) {
+    return {std::move(name), [lifetime](engine::GameObject& root) {
+                if (lifetime > 0) engine::Destroy(&root, lifetime);
+            }};
+}
+
+engine::NavMeshAgent* AddAgent(engine::GameObject& object, bool enabled) {
+    auto* agent = object.AddComponent<engine::NavMeshAgent>();
+    agent->SetSpeed(kAgentSpeed);
+    agent->SetAngularSpeed(kAgentAngularSpeed);
+    agent->SetAcceleration(kAgentAcceleration);
+    agent->SetEnabled(enabled);
+    return agent;
+}
+
+// A gun group on the left side facing left; the ship mirrors it to the side of the player.
+void AddGunGroup(engine::GameObject& ship, const char* name, float halfWidth, bool withAgent) {
+    engine::GameObject* group = engine::GameObject::Create(name, &ship.transform());
+    group->transform().SetLocalPosition({-(halfWidth + kGunGroupOutboard), kGunGroupHeight, 0});
+    group->transform().SetLocalRotation(engine::Quaternion::LookRotation(engine::Vector3::Left()));
+    // LG leads the chase (the ship rides under it), so it is the group with an agent.
+    if (withAgent) AddAgent(*group, false);
+}
+
+EnemyCanvasHP* AddHealthBar(engine::GameObject& ship, float height) {
+    engine::GameObject* canvas = engine::GameObject::Create("CanvasHP", &ship.transform());
+    canvas->transform().SetLocalPosition({0, height, 0});
+    auto* bar = canvas->AddComponent<EnemyCanvasHP>();
+    engine::GameObject::Create("Back", &canvas->transform())->AddComponent<engine::Image>()->color =
+        engine::Color::Black();
+    bar->imScale = engine::GameObject::Create("Fill", &canvas->transform())->AddComponent<engine::Image>();
+    return bar;
+}
+
+}  // namespace
+
+engine::Prefab EnemyShipTemplate(int typeOfShip) {
+    return {"EnemyShip" + std::to_string(typeOfShip), [typeOfShip](engine::GameObject& root) {
+                const EnemyClass& kind = kClasses[typeOfShip - 1];
+                root.SetTag("Enemy");
+                root.AddComponent<engine::BoxCollider>()->SetSize(kind.hull);
+                AddAgent(root, true);
+                AddGunGroup(root, "LG", kind.hull.x / 2, true);
+                AddGunGroup(root, "RG", kind.hull.x / 2, false);
+
+                auto* ship = root.AddComponent<EnemyShip>();
+                ship->TypeOfShip = typeOfShip;
+                ship->MaxEnemyHealth = kind.health;
+                ship->damage = kind.volleyDamage;
+                ship->speedReload = kind.speedReload;
+                ship->addExp = kind.exp;
+                ship->One_Core = {EnemyCannonBall()};
+                ship->Steam = Marker("Steam");
+                ship->Fire = Marker("Fire");
+                ship->ExplosionBig = Marker("ExplosionBig", kBigExplosionLifetime);
+                ship->ExplosionShoot = ExplosionShoot();
+                ship->ExplosionSmall = ExplosionSmall();
+                ship->prefDamage = EnemyDamageNumber();
+                ship->enemyCanvasHP = AddHealthBar(root, kind.hull.y + kBarAboveHull);
+            }};
+}
+
+std::vector<engine::Prefab> EnemyShipTemplates() {
+    std::vector<engine::Prefab> templates;
+    for (int type = 1; type <= kEnemyClasses; ++type) templates.push_back(EnemyShipTemplate(type));
+    return templates;
+}
+
+engine::Prefab EnemyDamageNumber() {
+    return {"DamageText", [](engine::GameObject& root) {
+                auto* text = root.AddComponent<engine::Text>();
+                text->fontSize = 40;
+                text->color = engine::Color::Yellow();
+                text->alignment = engine::TextAlignment::MiddleCenter;
+                root.AddComponent<DamageText>()->textMesh = text;
+            }};
+}
+
+}  // namespace scenes

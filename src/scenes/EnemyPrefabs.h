@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Prefab.h"
+
+namespace scenes {
+
+// The number of enemy ship classes; a class is the ship's TypeOfShip, 1 to kEnemyClasses.
+inline constexpr int kEnemyClasses = 3;
+
+// An enemy ship template, tagged "Enemy": its hull collider and navigation agent, the gun groups
+// "LG" and "RG" on its left side (facing out of it), its health bar and its effects. Heavier
+// classes are bigger, tougher, hit harder, reload more slowly and pay more experience.
+engine::Prefab EnemyShipTemplate(int typeOfShip);
+
+// Every class, lightest first: the templates of the battle's spawner.
+std::vector<engine::Prefab> EnemyShipTemplates();
+
+// The number that rises where a ball hit an enemy.
+engine::Prefab EnemyDamageNumber();
+
+}  // namespace scenes

@@ -1,0 +1,74 @@
+#include "scenes/GunPrefabs.h"
+
+#include <string>
+
+#include "battle/CannonBallController.h"
+#include "battle/GunAiming.h"
+#include "battle/GunShoot.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace scenes {
+
+namespace {
+constexpr float kBallMass = 10;  // the guns' forces give it about 100 units/s
+constexpr float kBallRadius = 0.5f;
+constexpr float kEffectLifetime = 1;
+constexpr float kDelayShoot = 0.5f;
+
+engine::Prefab CannonBall(std::string tag, std::string hurts) {
+    return {"CannonBall", [tag, hurts](engine::GameObject& root) {
+                root.SetTag(tag);
+                auto* body = root.AddComponent<engine::Rigidbody>();
+                body->SetMass(kBallMass);
+                root.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
+                auto* ball = root.AddComponent<CannonBallController>();
+                ball->playerTag = hurts;
+                ball->ExplosionSmall = scenes::ExplosionSmall();
+            }};
+}
+
+engine::Prefab Effect(std::string name) {
+    return {std::move(name), [](engine::GameObject& root) { engine::Destroy(&root, kEffectLifetime); }};
+}
+
+void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& points, engine::Vector3 facing,
+             const std::shared_ptr<const DataGun>& data, const char* side,
+             std::vector<engine::Ref<engine::GameObject>>& guns) {
+    for (const engine::Vector3& point : points) {
+        engine::GameObject* gun = engine::Instantiate(Gun(data), &shipRoot.transform());
+        gun->SetName(std::string("Gun") + side + std::to_string(guns.size()));
+        gun->transform().SetLocalPosition(point);
+        gun->transform().SetLocalRotation(engine::Quaternion::LookRotation(facing));
+        guns.emplace_back(gun);
+    }
+}
+}  // namespace
+
+engine::Prefab PlayerCannonBall() { return CannonBall("PCore", ""); }
+engine::Prefab EnemyCannonBall() { return CannonBall("Untagged", "Player"); }
+
+engine::Prefab ExplosionShoot() { return Effect("ExplosionShoot"); }
+engine::Prefab ExplosionSmall() { return Effect("ExplosionSmall"); }
+
+std::shared_ptr<const DataGun> PlayerDataGun() {
+    return std::make_shared<const DataGun>(PlayerCannonBall(), ExplosionShoot(), kDelayShoot);
+}
+
+engine::Prefab Gun(std::shared_ptr<const DataGun> data) {
+    return {"Gun", [data](engine::GameObject& root) { root.AddComponent<GunShoot>()->dataGun = data; }};
+}
+
+void ArmShip(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& leftPoints,
+             const std::vector<engine::Vector3>& rightPoints) {
+    // The aiming takes its guns when it wakes: wake it once they are in place.
+    engine::World::Get().BeginDeferAwake();
+    const auto data = PlayerDataGun();
+    auto* aiming = shipRoot.AddComponent<GunAiming>();
+    AddGuns(shipRoot, leftPoints, engine::Vector3::Left(), data, "Left", aiming->leftGuns);
+    AddGuns(shipRoot, rightPoints, engine::Vector3::Right(), data, "Right", aiming->rightGuns);
+    engine::World::Get().EndDeferAwake();
+}
+
+}  // namespace scenes

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Prefab.h"
+#include "shell/ShipType.h"
+
+namespace scenes {
+
+// The battle template of a player ship: its data, sails, helm and camera points on a hull
+// tagged "Player", named after the ship.
+engine::Prefab ShipPrefab(ShipType type);
+
+// The templates of all four ships in ShipType order; each also becomes its ship data's model.
+std::vector<engine::Prefab> InstallShipPrefabs();
+
+}  // namespace scenes
