@@ -1,5 +1,7 @@
 #include "battle/DamageText.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "platform/core/Time.h"
@@ -15,7 +17,7 @@ constexpr int kLifeFrames = 110;
 
 void DamageText::SetDamage(int hit) {
     damage += hit;
-    if (textMesh) textMesh->text = "-" + std::to_string(damage);
+    if (textMesh) textMesh->text = fmt::format("-{}", damage);
 }
 
 void DamageText::Start() {
