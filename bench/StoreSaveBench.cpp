@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BenchOptions.h"
-#include "TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/store/PlayerPrefs.h"
 
 namespace {
@@ -18,7 +18,7 @@ std::vector<std::string> Keys(const std::string& prefix, long count) {
 // N int and N string settings changed, then one Save into prefs.db in a temp folder.
 void BM_StoreSetSave(benchmark::State& state) {
     const long count = state.range(0);
-    const TempFolder folder;  // outlives the run, which closes the file first
+    const testing_support::TempDir folder;  // outlives the run, which closes the file first
     engine::Engine run(BenchOptions(folder.path().string()));
     const auto intKeys = Keys("score.", count);
     const auto textKeys = Keys("name.", count);

@@ -1,34 +1,6 @@
 #include "support/EngineFixture.h"
 
-#include <atomic>
-#include <fstream>
-#include <random>
-
-#include <unistd.h>
-
 namespace testing_support {
-
-namespace fs = std::filesystem;
-
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    std::random_device rd;
-    path_ = fs::temp_directory_path() /
-            ("nb-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
-    fs::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
-fs::path TempDir::Write(const std::string& relative, const std::string& content) const {
-    const fs::path file = path_ / relative;
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-    return file;
-}
 
 LogCapture::LogCapture() {
     connection_ = engine::Debug::MessageReceived().Subscribe(

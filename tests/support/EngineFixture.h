@@ -8,22 +8,9 @@
 
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
+#include "support/TempDir.h"
 
 namespace testing_support {
-
-// A fresh folder under the system temp folder, removed on destruction.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path Write(const std::string& relative, const std::string& content) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 // Records every engine log line of a run.
 class LogCapture {

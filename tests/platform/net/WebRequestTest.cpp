@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "platform/core/RunState.h"
-#include "platform/net/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebRequests.h"
 #include "support/TestHttpServer.h"
@@ -66,7 +66,7 @@ class WebRequestTest : public ::testing::Test {
     // Ends the run first, so curl lets go of its connections before the server stops.
     ~WebRequestTest() override { RunState::Reset(); }
 
-    test::TempFolder folder_;
+    testing_support::TempDir folder_;
     test::TestHttpServer server_;
 };
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "platform/net/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/net/WebRequests.h"
 
 namespace engine {
 namespace {
 
 TEST(WebRequestsReadFile, ReadsPlainPathsAndFileUrls) {
-    test::TempFolder folder;
+    testing_support::TempDir folder;
     const std::string path = folder.Write("level 1.json", "{\"waves\":3}").string();
     struct Case {
         std::string input;
@@ -19,9 +19,9 @@ TEST(WebRequestsReadFile, ReadsPlainPathsAndFileUrls) {
         {path, true},
         {folder.FileUrl("level 1.json"), true},
         {"file://localhost" + folder.FileUrl("level 1.json").substr(7), true},
-        {(folder.Path() / "missing.json").string(), false},
+        {(folder.path() / "missing.json").string(), false},
         {folder.FileUrl("missing.json"), false},
-        {folder.Path().string(), false},
+        {folder.path().string(), false},
         {"file://", false},
     };
     for (const auto& c : cases) {
