@@ -1,5 +1,6 @@
 #include "scenes/MenuScene.h"
 
+#include "foundation/AlertView.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
@@ -30,9 +31,22 @@ AudioSwitch MakeSwitch(GameObject& panel, const std::string& name, const std::st
             TextButton(name + "Disabled", panel, "[" + key + "_off]", {0, y})};
 }
 
+// The no-connection alert, kept for the whole run: its own canvas with the hidden window.
+void BuildAlert() {
+    auto* root = GameObject::Create("AlertView");
+    root->AddComponent<engine::RectTransform>();
+    GameObject* window = GameObject::Create("Window", &root->transform());
+    window->AddComponent<engine::RectTransform>()->sizeDelta = {900, 200};
+    window->AddComponent<engine::Image>()->sprite = "alert_window";
+    LocalizedText("Text", *window, "[no_connection]", {0, 0}, 40);
+    window->SetActive(false);
+    root->AddComponent<AlertView>()->WindowNoConnection = window;
+}
+
 }  // namespace
 
 void BuildMenuScene() {
+    BuildAlert();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "battle/EnemyShip.h"
+#include "battle/NGameMenu.h"
+#include "battle/ScoreResult.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/store/PlayerPrefs.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/GameScenes.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::SceneManager;
+
+// The whole app from the menu into a battle, ended by sinking every enemy at once (the debug
+// command the game offers), through its result and back to the menu.
+class BattleResultSceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartEngine();
+        scenes::InstallGame();
+        engine->Boot(0);
+    }
+    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
+        return done();
+    }
+    static bool Shows(const std::string& path) { return GameObject::Find(path) != nullptr; }
+    static bool CanPress(const std::string& path) {
+        auto* button = engine::UI::FindButton(path);
+        return button && button->IsInteractable();
+    }
+    void IntoBattle() {
+        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
+        ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
+        ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
+        ASSERT_TRUE(StepUntil([] { return !EnemyShip::S().listTEnemyShips.empty(); }));
+        engine->StepFrames(2);  // the enemies join the sink-all command in their first frame
+    }
+};
+
+TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturnsToTheMenu) {
+    IntoBattle();
+    EXPECT_EQ(EnemyShip::S().listTEnemyShips.size(), 2u);  // the first battle has two enemies
+    EnemyShip::S().actioDrown.Raise();
+    const float sunkAt = engine::Time::time();
+    ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }));
+    EXPECT_NEAR(engine::Time::time() - sunkAt, 2.0f, 0.1f);
+    EXPECT_EQ(NGameMenu::S().Instance->State(), NGameMenuState::Win);
+    EXPECT_FALSE(Shows("Canvas/Result/Loss"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("winsCount"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("totalBattlesCount"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);
+    EXPECT_GE(engine::PlayerPrefs::GetInt("experience"), 100);
+
+    // No rewarded video is ever ready: the double-coins button stays off, and asking for the
+    // video shows the no-connection alert (kept from the menu scene) for 2 seconds.
+    EXPECT_FALSE(CanPress("Canvas/Result/DoubleGold"));
+    EXPECT_FALSE(Shows("AlertView/Window"));
+    ScoreResult::S().Instance->ShowAds();
+    EXPECT_TRUE(Shows("AlertView/Window"));
+    engine->StepSeconds(2.1);
+    EXPECT_FALSE(Shows("AlertView/Window"));
+
+    ASSERT_TRUE(engine::UI::Click("Canvas/Result/Menu"));
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);  // paid once
+}
+
+}  // namespace
