@@ -51,7 +51,7 @@ public:
     void Unsubscribe(T* object, Method method) {
         auto key = MethodKey(method);
         for (auto& h : handlers_)
-            if (h.owner == object && h.method == key) {
+            if (!h.removed && h.owner == object && h.method == key) {
                 h.removed = true;
                 break;  // one `-=` removes one subscription
             }

@@ -346,16 +346,12 @@ bool IsDue(const RoutineWait& w, RoutineWait::Kind pass) {
     const auto& t = TimeState::Get();
     using K = RoutineWait::Kind;
     if (pass == K::EndOfFrame || pass == K::FixedStep) return w.kind == pass;
-    switch (w.kind) {
-        case K::EndOfFrame:
-        case K::FixedStep: return false;
-        case K::RealSeconds: return t.realtime >= w.until;
-        default: break;
-    }
+    if (w.kind == K::EndOfFrame || w.kind == K::FixedStep) return false;
     if (t.frameCount < w.notBeforeFrame) return false;
     switch (w.kind) {
         case K::NextFrame: return true;
         case K::ScaledSeconds: return t.time >= w.until;
+        case K::RealSeconds: return t.realtime >= w.until;
         case K::Condition: return !w.condition || w.condition();
         case K::Operation: return !w.operation || w.operation->IsDone();
         default: return false;

@@ -41,4 +41,20 @@ TEST(EventTest, HandlersRemovingThemselvesOrOthersDuringARaiseAreSafe) {
     EXPECT_EQ(e.Count(), 1u);
 }
 
+TEST(EventTest, MemberUnsubscribedTwiceDuringARaiseLosesBothSubscriptions) {
+    engine::Event<int> e;
+    Listener a;
+    e.Subscribe(&a, &Listener::On);
+    e.Subscribe(&a, &Listener::On);
+    engine::Connection remover = e.Subscribe([&](int) {
+        e.Unsubscribe(&a, &Listener::On);
+        e.Unsubscribe(&a, &Listener::On);
+        e.Unsubscribe(remover);
+    });
+    e.Raise(1);
+    e.Raise(2);
+    EXPECT_EQ(a.got, (std::vector<int>{1, 1}));
+    EXPECT_EQ(e.Count(), 0u);
+}
+
 }  // namespace

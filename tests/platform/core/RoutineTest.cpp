@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -40,6 +42,33 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitAndResumesNextFrame) {
     EXPECT_EQ(*out, (std::vector<std::string>{"a:begin"}));
     engine->Step(0.01);
     EXPECT_EQ(*out, (std::vector<std::string>{"a:begin", "a:end"}));
+}
+
+// Starts one routine in its first Update.
+class StartsInUpdate : public Component {
+public:
+    std::function<Routine()> routine;
+    void Update() override {
+        if (routine) StartCoroutine(std::exchange(routine, nullptr)());
+    }
+};
+
+TEST_F(RoutineTest, AWaitSetDuringUpdateNeverResumesInThatFramesPass) {
+    const std::pair<const char*, std::function<detail::WaitAwaiter()>> waits[] = {
+        {"next frame", [] { return NextFrame(); }},
+        {"zero scaled seconds", [] { return Seconds(0); }},
+        {"zero real seconds", [] { return RealSeconds(0); }},
+        {"condition already true", [] { return Until([] { return true; }); }},
+    };
+    for (const auto& [label, wait] : waits) {
+        out->clear();
+        auto* starter = GameObject::Create(label)->AddComponent<StartsInUpdate>();
+        starter->routine = [this, wait = wait, label = label] { return Mark(out, wait, label); };
+        engine->Step(0.01);
+        EXPECT_EQ(out->size(), 1u) << label;
+        engine->Step(0.01);
+        EXPECT_EQ(out->size(), 2u) << label;
+    }
 }
 
 TEST_F(RoutineTest, ScaledWaitsStandStillAtTimeScaleZeroRealWaitsRunOn) {
