@@ -3,6 +3,7 @@
 #include "platform/core/DateLibrary.h"
 
 #include <chrono>
+#include <ctime>
 #include <sstream>
 
 #include "platform/system/Application.h"
@@ -12,9 +13,14 @@ namespace {
 // The console's date-time text: month/day/year hours:minutes:seconds.
 constexpr const char* kDateTimeFormat = "%m/%d/%Y %H:%M:%S";
 
+// The current local date-time.
 std::string NowText() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
-    return date::format(kDateTimeFormat, now);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, kDateTimeFormat, &local);
+    return text;
 }
 
 bool ParseDateTime(const std::string& text, std::string& normalized) {

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <sstream>
 #include <string>
 
+#include "platform/core/DateLibrary.h"
+#include "platform/core/GameObject.h"
+#include "platform/system/Application.h"
 #include "sdk/VQLogger.h"
 #include "sdk/VQLoggerConsole.h"
 #include "support/EngineFixture.h"
@@ -73,6 +81,48 @@ TEST_F(VQLoggerTest, TimestampIsSplitOnlyWhenTheTextStartsWithADateTime) {
         EXPECT_EQ(console().logs.back().timestamp, c.timestamp) << c.text;
         EXPECT_EQ(console().logs.back().message, c.message) << c.text;
     }
+}
+
+// Runs the test in a time zone five hours ahead of UTC, and restores the old one.
+class FiveHoursAhead {
+public:
+    FiveHoursAhead() {
+        if (const char* tz = std::getenv("TZ")) old_ = tz;
+        setenv("TZ", "UTC-5", 1);
+        tzset();
+    }
+    ~FiveHoursAhead() {
+        if (old_)
+            setenv("TZ", old_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+TEST_F(VQLoggerTest, TheEditorsTimestampIsTheLocalDateTime) {
+    const FiveHoursAhead zone;
+    engine::Application::Facts().isEditor = true;
+    auto* shown = engine::GameObject::Create("VQLogger")->AddComponent<VQLoggerConsole>();
+    shown->useTimestamp = true;
+    console().instance = shown;
+    VQLogger::GetInstance("P").Log("stamped");
+    console().instance = nullptr;
+
+    ASSERT_EQ(log->lines().size(), 1u);
+    const std::string& line = log->lines()[0].text;
+    ASSERT_GE(line.size(), 22u);
+    EXPECT_EQ(line.substr(21), " P stamped");
+    std::istringstream in(line.substr(1, 19));
+    date::sys_seconds stamp;
+    in >> date::parse("%m/%d/%Y %H:%M:%S", stamp);
+    ASSERT_FALSE(in.fail()) << line;
+    const auto ahead = stamp - std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+    EXPECT_GT(ahead, std::chrono::hours(5) - std::chrono::minutes(1)) << line;
+    EXPECT_LT(ahead, std::chrono::hours(5) + std::chrono::minutes(1)) << line;
 }
 
 }  // namespace
