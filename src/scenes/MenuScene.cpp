@@ -97,6 +97,14 @@ void BuildMenuScene() {
         menu->OnBackButton_Click();
         panelControl->SettingOff();
     });
+    // The back key returns the menu to Normal without this Back button: close the panel then too.
+    const Ref<GameObject> panelRef = panel;
+    panelControl->InvokeRepeating(
+        [menu, panelControl, panelRef] {
+            if (menu && menu->State() == NMenuState::Normal && panelRef && panelRef->activeSelf())
+                panelControl->SettingOff();
+        },
+        0, 0);
 }
 
 }  // namespace scenes

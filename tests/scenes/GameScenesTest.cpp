@@ -7,6 +7,7 @@
 #include "foundation/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/system/Application.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
@@ -132,6 +133,18 @@ TEST_F(GameTest, SoundSettingsOfOneRunAreReadInTheNext) {
     Click("Canvas/SettingsPanel/SoundDisabled");
     EXPECT_TRUE(UserSettings::SoundEnabled());
     EXPECT_TRUE(Shows("Canvas/SettingsPanel/SoundEnabled"));
+}
+
+TEST_F(GameTest, TheBackKeyInTheSettingsClosesThePanelWithTheMenuReturningToNormal) {
+    BootToMenu();
+    Click("Canvas/Settings");
+    ASSERT_TRUE(Shows("Canvas/SettingsPanel"));
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine->StepFrames(2);
+    EXPECT_TRUE(Shows("Canvas/Play"));
+    EXPECT_TRUE(Shows("Canvas/Settings"));
+    EXPECT_FALSE(Shows("Canvas/SettingsPanel"));
+    EXPECT_FALSE(engine::Application::quitRequested());
 }
 
 }  // namespace
