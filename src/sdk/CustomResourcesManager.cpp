@@ -230,7 +230,7 @@ void CustomResourcesManager::FinishStartUp() {
 // --- debug menu ---
 
 void CustomResourcesManager::OnGUI() {
-    if (!debugMenu) return;
+    if (!debugMenu || S().Instance.Get() != this) return;
     if (!selectedStyleBuilt_) {
         selectedButtonStyle_ = engine::GUI::skin().button;
         selectedButtonStyle_.normalBackground = selectedButtonStyle_.hoverBackground;

@@ -18,6 +18,7 @@ struct GuiState {
         FrameHooks::Add(FrameStage::GuiEnd, [this] {
             last = std::move(current);
             current.clear();
+            clicks.clear();  // a click is for the next pass only: unclaimed, it is gone
         });
     }
 };

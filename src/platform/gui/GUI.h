@@ -27,7 +27,8 @@ struct GUISkin {
 };
 
 // The immediate-mode GUI used by debug menus and the console. Each pass is recorded; a button
-// clicked (by the runner or a test, by its text) answers true in the next pass that draws it.
+// clicked (by the runner or a test, by its text) answers true in the next pass, when that pass
+// draws it; a click no button of that pass takes is dropped.
 class GUI {
 public:
     enum class Kind { Box, Button, Label, Toggle };
