@@ -5,9 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/KeepFirstInstance.h"
 #include "platform/core/RunState.h"
-#include "platform/core/World.h"
 
 namespace VQUtils {
 
@@ -38,14 +37,6 @@ void VQFiles::Delete(const std::string& path) {
     S().vqLogger.Log(path + " deleted successfully!");
 }
 
-void VQFiles::Awake() {
-    auto& s = S();
-    if (s.Instance) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    s.Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-}
+void VQFiles::Awake() { engine::KeepFirstInstance(S().Instance, *this); }
 
 }  // namespace VQUtils

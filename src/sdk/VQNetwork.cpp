@@ -3,9 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/core/GameObject.h"
+#include "platform/core/KeepFirstInstance.h"
 #include "platform/core/RunState.h"
-#include "platform/core/World.h"
 #include "platform/net/FileDownload.h"
 #include "platform/net/WebRequest.h"
 #include "platform/system/Application.h"
@@ -79,14 +78,7 @@ engine::Routine VQNetwork::PostRequestOverFrames(std::string url, std::vector<Ur
 }
 
 void VQNetwork::Awake() {
-    auto& s = S();
-    if (s.Instance) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    s.Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
-    s.stopDownload = false;
+    if (engine::KeepFirstInstance(S().Instance, *this)) S().stopDownload = false;
 }
 
 }  // namespace VQUtils

@@ -291,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DownloadCase{"StoppedBefore", "/file", true, 0, Ends::Stopped},
                       DownloadCase{"StoppedMidway", "/stop-midway", false, 0, Ends::Stopped},
                       DownloadCase{"ErrorStatus", "/status/404", false, 0, Ends::Throws},
+                      DownloadCase{"StoppedThenFailed", "/status/404", true, 0, Ends::Throws},
                       DownloadCase{"DroppedMidway", "/drop-midway", false, 0, Ends::Throws},
                       DownloadCase{"TimeOut", "/delay/3000", false, 250, Ends::Throws}),
     [](const auto& info) { return std::string(info.param.name); });
