@@ -40,8 +40,9 @@ public:
     bool valid() const { return static_cast<bool>(handle_); }
     const std::string& name() const { return name_; }
 
+    struct Handle;  // opaque: the global reference and the methods found on it
+
 private:
-    struct Handle;
     std::shared_ptr<Handle> handle_;
     std::string name_;
 };

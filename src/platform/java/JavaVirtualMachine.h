@@ -21,6 +21,9 @@ public:
     // boot, starting it with default options if nobody did. nullptr when the VM could not start;
     // the reason is logged once, on the first call that finds out.
     static JNIEnv* Env();
+    // The calling thread's environment only if the VM is up and the thread already attached;
+    // never waits or attaches (for releasing references late, e.g. during process exit).
+    static JNIEnv* AttachedEnv();
     // Why the VM is not available, once the boot has ended; nullopt while it runs or booted fine.
     static std::optional<std::string> BootError();
     // The footprint options the VM is started with (before JavaVmOptions::extraOptions).

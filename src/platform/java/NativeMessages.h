@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -13,8 +14,12 @@ class NativeMessages {
 public:
     // `delayFrames` 0: at the next native-message stage; N: N frames after that.
     static void Post(std::string objectName, std::string method, std::string text, int delayFrames = 0);
-    // Delivers the messages that are due; the frame loop calls it at its native-message stage.
-    static void Deliver();
+    // Starts the queue of a new run: drops what earlier runs left undelivered and hooks delivery
+    // into the run's frames. The engine calls it when a run starts.
+    static void BeginRun();
+    // How many native-message stages the process has run, across runs: Java's clock in frames
+    // (navalbattle.platform.NativeMessages.frame()), so that its answers never depend on real time.
+    static std::uint64_t StagesRun();
 };
 
 }  // namespace engine
