@@ -58,20 +58,21 @@ jobject NewHashMap(JNIEnv* env, const JavaStringMap& pairs, std::optional<std::s
 }
 }  // namespace
 
-std::vector<jvalue> JavaArguments::Build(JNIEnv* env, const JniDescriptor& descriptor,
-                                         const std::vector<JavaArg>& args, std::optional<std::string>& error) {
-    if (args.size() != descriptor.parameters.size()) {
-        error = fmt::format("{} arguments given for {} parameters", args.size(), descriptor.parameters.size());
-        return {};
-    }
+std::optional<std::string> JavaArguments::Mismatch(const JniDescriptor& descriptor, const std::vector<JavaArg>& args) {
+    if (args.size() != descriptor.parameters.size())
+        return fmt::format("{} arguments given for {} parameters", args.size(), descriptor.parameters.size());
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!Accepts(args[i], descriptor.parameters[i]))
+            return fmt::format("argument {} is a {}, the parameter is {}", i + 1, KindName(args[i]),
+                               descriptor.parameters[i]);
+    return std::nullopt;
+}
+
+std::vector<jvalue> JavaArguments::Build(JNIEnv* env, const std::vector<JavaArg>& args,
+                                         std::optional<std::string>& error) {
     std::vector<jvalue> values(args.size());
     for (std::size_t i = 0; i < args.size(); ++i) {
         const JavaArg& arg = args[i];
-        if (!Accepts(arg, descriptor.parameters[i])) {
-            error = fmt::format("argument {} is a {}, the parameter is {}", i + 1, KindName(arg),
-                                descriptor.parameters[i]);
-            return {};
-        }
         if (const auto* text = std::get_if<std::string>(&arg)) {
             values[i].l = JavaStrings::New(env, *text);
             if ((error = JavaException::Take(env))) return {};

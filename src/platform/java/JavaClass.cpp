@@ -59,6 +59,10 @@ JavaCallResult<T> CallStatic(JavaClass::Handle* handle, const std::string& class
         result.error = fmt::format("{} does not return {}", signature, resultType);
         return result;
     }
+    if (auto mismatch = JavaArguments::Mismatch(*parsed, args)) {
+        result.error = signature + ": " + *mismatch;
+        return result;
+    }
     JNIEnv* env = JavaVirtualMachine::Env();
     if (!env) {
         result.error = VmUnavailable();
@@ -85,11 +89,8 @@ JavaCallResult<T> CallStatic(JavaClass::Handle* handle, const std::string& class
             handle->methods.emplace(key, id);
         }
     }
-    const std::vector<jvalue> values = JavaArguments::Build(env, *parsed, args, result.error);
-    if (result.error) {
-        *result.error = signature + ": " + *result.error;
-        return result;
-    }
+    const std::vector<jvalue> values = JavaArguments::Build(env, args, result.error);
+    if (result.error) return result;
     invoke(env, handle->type, id, values.data(), result);
     if (auto thrown = JavaException::Take(env)) {
         result = {};
