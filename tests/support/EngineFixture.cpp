@@ -1,5 +1,7 @@
 #include "support/EngineFixture.h"
 
+#include "sdk/ServerAddresses.h"
+
 namespace testing_support {
 
 LogCapture::LogCapture() {
@@ -34,6 +36,8 @@ void EngineTest::SetUp() {
 void EngineTest::StartEngine() {
     StopEngine();
     engine = std::make_unique<engine::Engine>(options);
+    // Tests never reach the packaged servers: a port where nothing listens refuses at once.
+    ServerAddresses::UseOneServer(kNoServer);
     log = std::make_unique<LogCapture>();
 }
 

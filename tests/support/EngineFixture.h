@@ -32,7 +32,11 @@ private:
     engine::Connection connection_;
 };
 
-// A fresh engine run with the manual clock, a temporary data folder and the real assets.
+// A base address where no server listens.
+inline constexpr const char* kNoServer = "http://127.0.0.1:1";
+
+// A fresh engine run with the manual clock, a temporary data folder and the real assets. The
+// SDK's servers are at kNoServer until a test points them elsewhere.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
