@@ -124,7 +124,9 @@ void KVTconfigsHandler::KVTConfigs() {
         engine::Debug::LogError("The configuration server's answer is not a configuration");
         s.default_storage_configs_load = kError;
     }
-    if (s.default_storage_configs_load == kError) s.balancer_config = kError;
+    // Decided anew by each cycle: a cycle retried after a packaging error must not keep the
+    // failure of the one before.
+    s.balancer_config = s.default_storage_configs_load == kError ? kError : "";
 
     const bool failed = s.balancer_config == kError;
     std::string chosen;
