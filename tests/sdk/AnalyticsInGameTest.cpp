@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,31 +11,21 @@
 #include "scenes/GameScenes.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
-#include "sdk/JournalCalls.h"
-#include "support/EngineFixture.h"
-#include "support/TestJavaVm.h"
+#include "sdk/JavaJournalTest.h"
 
 namespace {
 
 using engine::SceneManager;
-using testing_support::TestJavaVm;
 using Strings = std::vector<std::string>;
 
-// The whole game from its start-up scene, with the analytics stand-in journalling on a real JVM.
-class AnalyticsInGameTest : public testing_support::EngineTest {
+// The whole game from its start-up scene, its analytics journalled by the Java stand-in.
+class AnalyticsInGameTest : public sdk_test::JavaJournalTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        TestJavaVm::Require();
-        journal = data.path() / "journal.jsonl";
-        TestJavaVm::SetProperty("navalbattle.journal", journal.string());
+        JavaJournalTest::SetUp();
         StartEngine();
         scenes::InstallGame();
         engine->Boot(0);
-    }
-    void TearDown() override {
-        TestJavaVm::SetProperty("navalbattle.journal", "");
-        EngineTest::TearDown();
     }
     bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
         for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
@@ -44,12 +33,10 @@ protected:
     }
     Strings SceneReports() const {
         Strings reports;
-        for (const auto& call : sdk_test::JournalCalls(journal))
+        for (const auto& call : Calls())
             if (call.starts_with("generateStartSceneEvent ")) reports.push_back(call);
         return reports;
     }
-
-    std::filesystem::path journal;
 };
 
 TEST_F(AnalyticsInGameTest, EachSceneThatOpensIsReportedOnceWithItsBuildIndex) {

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -16,10 +15,8 @@
 #include "platform/json/Json.h"
 #include "sdk/AndroidBridge.h"
 #include "sdk/EventManager.h"
-#include "sdk/JournalCalls.h"
+#include "sdk/JavaJournalTest.h"
 #include "sdk/NativeBridge.h"
-#include "support/EngineFixture.h"
-#include "support/TestJavaVm.h"
 
 namespace {
 
@@ -29,7 +26,6 @@ using engine::SceneManager;
 using Metrova::EventManager;
 using Metrova::StringDictionary;
 using testing::HasSubstr;
-using testing_support::TestJavaVm;
 using Data = EventManager::Data;
 using Strings = std::vector<std::string>;
 
@@ -54,23 +50,15 @@ std::string JournalMap(const std::string& prefix, int from, int to) {
     return engine::Json::Serialize(engine::JsonValue(std::move(object)));
 }
 
-// A run with two plain scenes whose analytics calls reach the Java stand-in on a real JVM; the
-// stand-in journals them in a temporary file.
-class AnalyticsTest : public testing_support::EngineTest {
+// A run with two plain scenes whose analytics calls reach the Java stand-in on a real JVM.
+class AnalyticsTest : public sdk_test::JavaJournalTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        TestJavaVm::Require();
-        journal = data.path() / "journal.jsonl";
-        TestJavaVm::SetProperty("navalbattle.journal", journal.string());
+        JavaJournalTest::SetUp();
         StartEngine();
         SceneManager::SetBuildList({{"first", [] {}}, {"second", [] {}}});
         engine->Boot(0);
         log->Clear();
-    }
-    void TearDown() override {
-        TestJavaVm::SetProperty("navalbattle.journal", "");
-        EngineTest::TearDown();
     }
 
     // The analytics object; it starts within the next frame, since the packaged configuration
@@ -82,7 +70,6 @@ protected:
         return manager;
     }
 
-    Strings Calls() const { return sdk_test::JournalCalls(journal); }
     // The log lines written since the last Clear, of every level.
     Strings Lines() const {
         Strings texts;
@@ -94,8 +81,6 @@ protected:
         for (const auto& line : log->lines()) n += line.type == type;
         return n;
     }
-
-    std::filesystem::path journal;
 };
 
 TEST_F(AnalyticsTest, HeldCallsAreSentAtStartInCallOrderThenTheLastUserProperties) {
