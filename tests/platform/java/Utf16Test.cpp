@@ -1,8 +1,8 @@
-#include "platform/java/Utf16.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/java/Utf16.h"
 
 using engine::Utf16;
 
@@ -38,21 +38,24 @@ struct IllFormedCase {
 
 class Utf8IllFormed : public ::testing::TestWithParam<IllFormedCase> {};
 
-TEST_P(Utf8IllFormed, BecomesReplacementCharacters) { EXPECT_EQ(Utf16::FromUtf8(GetParam().utf8), GetParam().utf16); }
+TEST_P(Utf8IllFormed, BecomesReplacementCharacters) {
+    EXPECT_EQ(Utf16::FromUtf8(GetParam().utf8), GetParam().utf16);
+}
 
-INSTANTIATE_TEST_SUITE_P(Texts, Utf8IllFormed,
-                         ::testing::Values(IllFormedCase{"strayContinuation", "a\x80z", u"a\uFFFDz"},
-                                           IllFormedCase{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
-                                           IllFormedCase{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
-                                           IllFormedCase{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-                                           IllFormedCase{"beyondUnicode", "\xF4\x90\x80\x80",
-                                                         u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                                           IllFormedCase{"invalidLead", "\xFF", u"\uFFFD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8IllFormed,
+    ::testing::Values(IllFormedCase{"strayContinuation", "a\x80z", u"a\uFFFDz"},
+                      IllFormedCase{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
+                      IllFormedCase{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
+                      IllFormedCase{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                      IllFormedCase{"beyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      IllFormedCase{"invalidLead", "\xFF", u"\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf16, LoneSurrogatesBecomeReplacementCharacters) {
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}),
-              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 }  // namespace
