@@ -30,13 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"lastCodePoint", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct IllFormedCase {
-    const char* name;
-    std::string utf8;
-    std::u16string utf16;
-};
-
-class Utf8IllFormed : public ::testing::TestWithParam<IllFormedCase> {};
+class Utf8IllFormed : public ::testing::TestWithParam<Utf16Case> {};
 
 TEST_P(Utf8IllFormed, BecomesReplacementCharacters) {
     EXPECT_EQ(Utf16::FromUtf8(GetParam().utf8), GetParam().utf16);
@@ -44,12 +38,12 @@ TEST_P(Utf8IllFormed, BecomesReplacementCharacters) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8IllFormed,
-    ::testing::Values(IllFormedCase{"strayContinuation", "a\x80z", u"a\uFFFDz"},
-                      IllFormedCase{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
-                      IllFormedCase{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
-                      IllFormedCase{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-                      IllFormedCase{"beyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                      IllFormedCase{"invalidLead", "\xFF", u"\uFFFD"}),
+    ::testing::Values(Utf16Case{"strayContinuation", "a\x80z", u"a\uFFFDz"},
+                      Utf16Case{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
+                      Utf16Case{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
+                      Utf16Case{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                      Utf16Case{"beyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      Utf16Case{"invalidLead", "\xFF", u"\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf16, LoneSurrogatesBecomeReplacementCharacters) {
