@@ -5,8 +5,8 @@
 
 #include "BenchOptions.h"
 #include "foundation/KeystashHelper.h"
-#include "support/TempDir.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/TempDir.h"
 
 namespace {
 
