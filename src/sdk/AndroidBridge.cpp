@@ -14,12 +14,15 @@ constexpr const char* kStringAndMap = "(Ljava/lang/String;Ljava/util/HashMap;)V"
 
 engine::JavaStringMap ToJava(const StringDictionary& data) { return data.Entries(); }
 
-void LogFailure(const std::string& what) { EventManager::S().vqLogger.LogException(std::runtime_error(what)); }
+void LogFailure(const std::string& what) {
+    EventManager::S().vqLogger.LogException(std::runtime_error(what));
+}
 }  // namespace
 
 AndroidBridge::Statics& AndroidBridge::S() { return engine::PerRun<Statics>(); }
 
-void AndroidBridge::Call(std::string_view method, std::string_view descriptor, std::vector<engine::JavaArg> args) {
+void AndroidBridge::Call(std::string_view method, std::string_view descriptor,
+                         std::vector<engine::JavaArg> args) {
     const engine::JavaClass& generator = S().eventGenerator;
     if (!generator.valid()) return;
     try {

@@ -8,13 +8,13 @@
 namespace Metrova {
 
 struct DebugLineBridge::Style {
-    const char* word;              // the platform word after "Call "
-    bool prefixed;                 // through the analytics logger, else straight to the engine log
-    bool customEventsSilent;       // LogEvent(name), LogTimedEvent, EndTimedEvent, SetCustomData write nothing
-    bool dictionariesAsJson;       // else an identifying text of the dictionary, without its entries
+    const char* word;         // the platform word after "Call "
+    bool prefixed;            // through the analytics logger, else straight to the engine log
+    bool customEventsSilent;  // LogEvent(name), LogTimedEvent, EndTimedEvent, SetCustomData write nothing
+    bool dictionariesAsJson;  // else an identifying text of the dictionary, without its entries
     const char* logEventWithData;  // the operation's name in the line of LogEvent with data
-    bool revenueDetailed;          // revenue lines show product, price, quantity (and the data variant's fields)
-    const char* revenueEnding;     // after a plain revenue line's operation name
+    bool revenueDetailed;       // revenue lines show product, price, quantity (and the data variant's fields)
+    const char* revenueEnding;  // after a plain revenue line's operation name
 };
 
 namespace {
@@ -60,7 +60,9 @@ void DebugLineBridge::PauseApp() { Line("PauseApp"); }
 void DebugLineBridge::StartScene(int sceneID, const std::string& sceneName) {
     Line(fmt::format("StartScene with ID: {} and name: {}", sceneID, sceneName));
 }
-void DebugLineBridge::ButtonClick(const std::string& buttonName) { Line("ButtonClick with name: " + buttonName); }
+void DebugLineBridge::ButtonClick(const std::string& buttonName) {
+    Line("ButtonClick with name: " + buttonName);
+}
 void DebugLineBridge::GameOver(const std::string& mode) { Line("GameOver with mode: " + mode); }
 
 void DebugLineBridge::LootAppend(const std::string& name, int volume) {
@@ -100,7 +102,9 @@ void DebugLineBridge::InappPurchaseRestored(bool result) {
     Line(std::string("InappPurchaseRestored. result: ") + BoolText(result));
 }
 
-void DebugLineBridge::LogEvent(const std::string& logEventName) { CustomLine("LogEvent. name: " + logEventName); }
+void DebugLineBridge::LogEvent(const std::string& logEventName) {
+    CustomLine("LogEvent. name: " + logEventName);
+}
 void DebugLineBridge::LogEvent(const std::string& logEventName, const StringDictionary& data) {
     Line(fmt::format("{}. name: {} data: {}", style_.logEventWithData, logEventName, DataText(data)));
 }
@@ -113,7 +117,9 @@ void DebugLineBridge::LogTimedEvent(const std::string& timedEventName, const Str
 void DebugLineBridge::EndTimedEvent(const std::string& timedEventName) {
     CustomLine("EndTimedEvent. name: " + timedEventName);
 }
-void DebugLineBridge::SetCustomData(const StringDictionary& data) { CustomLine("SetCustomData. data: " + DataText(data)); }
+void DebugLineBridge::SetCustomData(const StringDictionary& data) {
+    CustomLine("SetCustomData. data: " + DataText(data));
+}
 
 void DebugLineBridge::KPlogRevenue(const std::string& productID, float price, int quantity) {
     if (style_.revenueDetailed)

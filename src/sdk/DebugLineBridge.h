@@ -38,8 +38,9 @@ public:
     void EndTimedEvent(const std::string& timedEventName) override;
     void SetCustomData(const StringDictionary& data) override;
     void KPlogRevenue(const std::string& productID, float price, int quantity) override;
-    void KPlogRevenueWithData(const std::string& productID, float price, int quantity, const std::string& type,
-                              const std::string& receipt, const std::string& data) override;
+    void KPlogRevenueWithData(const std::string& productID, float price, int quantity,
+                              const std::string& type, const std::string& receipt,
+                              const std::string& data) override;
 
     struct Style;
 

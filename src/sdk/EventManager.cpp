@@ -26,17 +26,20 @@ bool Started() { return static_cast<bool>(St().Instance); }
 void Log(const std::string& line) { St().vqLogger.Log(line); }
 
 // The line of a typed report: its name, ", " and its details.
-void ReportLine(const char* operation, const std::string& details) { Log(fmt::format("{}, {}", operation, details)); }
+void ReportLine(const char* operation, const std::string& details) {
+    Log(fmt::format("{}, {}", operation, details));
+}
 
 // Raises one notification of the started component; nothing before start.
-void Raise(engine::Event<> EventManager::* event) {
+void Raise(engine::Event<> EventManager::*event) {
     if (EventManager* started = St().Instance.Get()) (started->*event).Raise();
 }
 
 void RejectReservedKeys(const StringDictionary& data) {
     for (const char* key : {EventManager::CUSTOM_EVENT_NAME_KEY, EventManager::END_TIMED_EVENT_KEY})
         if (data.ContainsKey(key))
-            throw std::invalid_argument(fmt::format("Нельзя использовать {} в качестве ключа кастомного события!", key));
+            throw std::invalid_argument(
+                fmt::format("Нельзя использовать {} в качестве ключа кастомного события!", key));
 }
 
 // Keeps the 8 most recently inserted keys, removing the older ones from the caller's dictionary.
@@ -72,12 +75,24 @@ void SendHeld(const std::function<void()>& send) {
 EventManager::Statics& EventManager::S() { return engine::PerRun<Statics>(); }
 
 const std::array<const char*, 18> EventManager::listGenerateEvents = {
-    "StartScene",           "ButtonClick",         "LootAppend",
-    "LootConsume",          "StartLevel",          "LevelWin",
-    "LevelLose",            "GameOver",            "InappShopButtonClick",
-    "InappItemButtonClick", "InappPurchaseCompleted", "InappPurchaseFailed",
-    "InappPurchaseCancelled", "InappPurchaseRefunded", "InappPurchaseRestored",
-    "LogEvent",             "KPlogRevenue",        "KPlogRevenueWithData",
+    "StartScene",
+    "ButtonClick",
+    "LootAppend",
+    "LootConsume",
+    "StartLevel",
+    "LevelWin",
+    "LevelLose",
+    "GameOver",
+    "InappShopButtonClick",
+    "InappItemButtonClick",
+    "InappPurchaseCompleted",
+    "InappPurchaseFailed",
+    "InappPurchaseCancelled",
+    "InappPurchaseRefunded",
+    "InappPurchaseRestored",
+    "LogEvent",
+    "KPlogRevenue",
+    "KPlogRevenueWithData",
 };
 
 // --- typed reports ---
@@ -174,7 +189,8 @@ void EventManager::InappPurchaseRestored(bool result) {
 
 void EventManager::KPlogRevenue(const std::string& productID, float price, int quantity) {
     NativeBridge::KPlogRevenue(productID, price, quantity);
-    ReportLine("KPlogRevenue", fmt::format("productID={}, price={}, quantity={}", productID, price, quantity));
+    ReportLine("KPlogRevenue",
+               fmt::format("productID={}, price={}, quantity={}", productID, price, quantity));
     Raise(&EventManager::RevenueLogEvent);
 }
 
@@ -182,8 +198,9 @@ void EventManager::KPlogRevenueWithData(const std::string& productID, float pric
                                         const std::string& type, const std::string& receipt,
                                         const std::string& data) {
     NativeBridge::KPlogRevenueWithData(productID, price, quantity, type, receipt, data);
-    ReportLine("KPlogRevenueWithData", fmt::format("productID={}, price={}, quantity={}, type={}, receipt={}, data={}",
-                                                   productID, price, quantity, type, receipt, data));
+    ReportLine("KPlogRevenueWithData",
+               fmt::format("productID={}, price={}, quantity={}, type={}, receipt={}, data={}", productID,
+                           price, quantity, type, receipt, data));
     Raise(&EventManager::RevenueLogWithDataEvent);
 }
 
@@ -364,8 +381,8 @@ void EventManager::GenerateEvent(const std::string& e) {
         {"InappPurchaseRestored", [] { InappPurchaseRestored(true); }},
         {"LogEvent",
          [] {
-             LogEvent("LogEventName",
-                      std::make_shared<StringDictionary>(StringDictionary{{"key1", "value1"}, {"key2", "value2"}}));
+             LogEvent("LogEventName", std::make_shared<StringDictionary>(
+                                          StringDictionary{{"key1", "value1"}, {"key2", "value2"}}));
          }},
         {"KPlogRevenue", [] { KPlogRevenue("TestProductID", 1.0f, 1); }},
         {"KPlogRevenueWithData",

@@ -59,8 +59,9 @@ public:
     static void InappPurchaseRefunded(const std::string& inappItemID);
     static void InappPurchaseRestored(bool result);
     static void KPlogRevenue(const std::string& productID, float price, int quantity);
-    static void KPlogRevenueWithData(const std::string& productID, float price, int quantity, const std::string& type,
-                                     const std::string& receipt, const std::string& data);
+    static void KPlogRevenueWithData(const std::string& productID, float price, int quantity,
+                                     const std::string& type, const std::string& receipt,
+                                     const std::string& data);
 
     // Custom reports. The operations take the caller's dictionary itself: the key limit removes
     // keys from it, and a cached call holds it until it is sent. A reserved key throws
@@ -91,10 +92,12 @@ public:
     static const std::array<const char*, 18> listGenerateEvents;
 
     engine::Event<> NewSceneEvent, PauseEvent, ResumeEvent;
-    engine::Event<> StartSceneEvent, StartLevelEvent, LevelWinEvent, LevelLoseEvent, GameOverEvent, ButtonClickEvent;
+    engine::Event<> StartSceneEvent, StartLevelEvent, LevelWinEvent, LevelLoseEvent, GameOverEvent,
+        ButtonClickEvent;
     engine::Event<> LootAppendEvent, LootConsumeEvent;
     engine::Event<> InappShopButtonClickEvent, InappItemButtonClickEvent, InappPurchaseCompletedEvent,
-        InappPurchaseFailedEvent, InappPurchaseCancelledEvent, InappPurchaseRefundedEvent, InappPurchaseRestoredEvent;
+        InappPurchaseFailedEvent, InappPurchaseCancelledEvent, InappPurchaseRefundedEvent,
+        InappPurchaseRestoredEvent;
     engine::Event<> RevenueLogEvent, RevenueLogWithDataEvent;
     engine::Event<> LogEventEvent, LogTimedEventEvent, EndTimedEventEvent;
 

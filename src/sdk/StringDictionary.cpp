@@ -11,7 +11,8 @@ StringDictionary::StringDictionary(std::initializer_list<Entry> entries) {
 }
 
 void StringDictionary::Set(const std::string& key, std::string value) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
     if (found != entries_.end())
         found->second = std::move(value);
     else
@@ -19,7 +20,8 @@ void StringDictionary::Set(const std::string& key, std::string value) {
 }
 
 bool StringDictionary::Remove(std::string_view key) {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
     if (found == entries_.end()) return false;
     entries_.erase(found);
     return true;

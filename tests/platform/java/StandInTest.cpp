@@ -54,8 +54,9 @@ protected:
         event = TestJavaVm::Class(kEvent);
         recorder = GameObject::Create("VQEvents")->AddComponent<MessageRecorder>();
         for (const auto& type : kListenerTypes)
-            ASSERT_TRUE(event.CallStaticBoolean("addAdListener", std::string(kTwoStrings) + "Z", {"VQEvents", type})
-                            .value);
+            ASSERT_TRUE(
+                event.CallStaticBoolean("addAdListener", std::string(kTwoStrings) + "Z", {"VQEvents", type})
+                    .value);
         engine->Frame();
     }
 
@@ -64,7 +65,8 @@ protected:
         EXPECT_TRUE(answer.ok()) << answer.error.value_or("");
         return answer.value;
     }
-    void Call(const char* method, const std::vector<engine::JavaArg>& args = {}, const char* descriptor = "()V") {
+    void Call(const char* method, const std::vector<engine::JavaArg>& args = {},
+              const char* descriptor = "()V") {
         const auto done = event.CallStaticVoid(method, descriptor, args);
         EXPECT_TRUE(done.ok()) << done.error.value_or("");
     }
@@ -88,8 +90,9 @@ TEST_F(StandInTest, ListenersHearAdsReadyAtOnceAndEveryCallIsJournalled) {
                                                 {"onPolicyHandler", R"({"event":"ready","type":""})", 1}}));
     std::vector<std::string> expected;
     for (const auto& type : kListenerTypes)
-        expected.push_back(R"({"class":"com.velto.events.Event","method":"addAdListener","args":["VQEvents",")" +
-                           type + R"("]})");
+        expected.push_back(
+            R"({"class":"com.velto.events.Event","method":"addAdListener","args":["VQEvents",")" + type +
+            R"("]})");
     EXPECT_EQ(JournalLines(), expected);
 }
 
@@ -98,13 +101,15 @@ TEST_F(StandInTest, JournalWritesEveryArgumentKind) {
          "(Ljava/lang/String;Ljava/util/HashMap;)V");
     Call("setBannerVisible", {true}, "(Z)V");
     const auto generator = TestJavaVm::Class(kGenerator);
-    ASSERT_TRUE(generator.CallStaticVoid("generateLootConsumeEvent", "(Ljava/lang/String;Ljava/lang/String;I)V",
-                                         {"coins", "ship", 50})
+    ASSERT_TRUE(generator
+                    .CallStaticVoid("generateLootConsumeEvent", "(Ljava/lang/String;Ljava/lang/String;I)V",
+                                    {"coins", "ship", 50})
                     .ok());
     const auto lines = JournalLines();
     ASSERT_EQ(lines.size(), kListenerTypes.size() + 3);
     EXPECT_EQ(lines[7], R"({"class":"com.velto.events.Event","method":"share","args":["vk",)"
-                        "{\"caption\":\"\xF0\x9F\x9A\xA2\"," R"("title":"Won \"3\""}]})");
+                        "{\"caption\":\"\xF0\x9F\x9A\xA2\","
+                        R"("title":"Won \"3\""}]})");
     EXPECT_EQ(lines[8], R"({"class":"com.velto.events.Event","method":"setBannerVisible","args":[true]})");
     EXPECT_EQ(lines[9],
               R"({"class":"com.velto.analytics.EventGenerator","method":"generateLootConsumeEvent","args":)"
@@ -118,11 +123,12 @@ TEST_F(StandInTest, RewardedVideoPlaysAndPaysThenIsReadyAgain) {
     engine->StepFrames(120);
     EXPECT_EQ(Arrived(), (std::vector<Received>{{"onAdEvent", AdEvent("rewardedVideo", "imp"), 2}}));
     engine->Frame();
-    EXPECT_EQ(Arrived(),
-              (std::vector<Received>{
-                  {"onAdEvent", R"({"bannerType":"rewardedVideo","event":"success","data":{"reward":1}})", 122},
-                  {"onAdEvent", AdEvent("rewardedVideo", "closed"), 122},
-                  {"onAdEvent", AdEvent("rewardedVideo", "ready"), 122}}));
+    EXPECT_EQ(
+        Arrived(),
+        (std::vector<Received>{
+            {"onAdEvent", R"({"bannerType":"rewardedVideo","event":"success","data":{"reward":1}})", 122},
+            {"onAdEvent", AdEvent("rewardedVideo", "closed"), 122},
+            {"onAdEvent", AdEvent("rewardedVideo", "ready"), 122}}));
     EXPECT_TRUE(Ask("isRewardedVideoReady"));
 }
 
@@ -160,9 +166,9 @@ TEST_F(StandInTest, InternetAndSharingAnswer) {
     Call("share", {"facebook", engine::JavaStringMap{}}, "(Ljava/lang/String;Ljava/util/HashMap;)V");
     engine->Frame();
     EXPECT_EQ(Arrived(),
-              (std::vector<Received>{{"onInternetConnection", "true", 2},
-                                     {"onShareHandler", R"({"network":"facebook","result":"complete","errorText":""})",
-                                      2}}));
+              (std::vector<Received>{
+                  {"onInternetConnection", "true", 2},
+                  {"onShareHandler", R"({"network":"facebook","result":"complete","errorText":""})", 2}}));
 }
 
 struct DeviceCase {
@@ -193,14 +199,24 @@ TEST_P(StandInDevice, AnswersAsItsKind) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, StandInDevice,
-    ::testing::Values(DeviceCase{"ready", true, true, false,
+    ::testing::Values(DeviceCase{"ready",
+                                 true,
+                                 true,
+                                 false,
                                  {AdEvent("interstitial", "ready"), AdEvent("rewardedVideo", "ready")},
                                  AdEvent("rewardedVideo", "imp")},
                       DeviceCase{"none", false, false, false, {}, AdEvent("rewardedVideo", "failed")},
-                      DeviceCase{"fail", true, true, false,
+                      DeviceCase{"fail",
+                                 true,
+                                 true,
+                                 false,
                                  {AdEvent("interstitial", "ready"), AdEvent("rewardedVideo", "ready")},
                                  AdEvent("rewardedVideo", "failed")},
-                      DeviceCase{"disabled", false, true, true, {AdEvent("rewardedVideo", "ready")},
+                      DeviceCase{"disabled",
+                                 false,
+                                 true,
+                                 true,
+                                 {AdEvent("rewardedVideo", "ready")},
                                  AdEvent("rewardedVideo", "imp")}),
     [](const auto& info) { return std::string(info.param.ads); });
 
@@ -233,7 +249,8 @@ void ExpectExactlyTheseStaticMethods(const char* internalName, const std::vector
     jclass type = env->FindClass(internalName);
     ASSERT_NE(type, nullptr);
     for (const auto& row : rows) {
-        EXPECT_NE(env->GetStaticMethodID(type, row.name, row.descriptor), nullptr) << row.name << row.descriptor;
+        EXPECT_NE(env->GetStaticMethodID(type, row.name, row.descriptor), nullptr)
+            << row.name << row.descriptor;
         env->ExceptionClear();
     }
     EXPECT_EQ(CountPublicStaticMethods(env, type), static_cast<int>(rows.size()));
@@ -241,43 +258,42 @@ void ExpectExactlyTheseStaticMethods(const char* internalName, const std::vector
 }
 
 TEST(StandInMethods, EventHasTheSdkMethodTable) {
-    ExpectExactlyTheseStaticMethods(
-        "com/velto/events/Event",
-        {{"newScene", "()V"},
-         {"pauseScene", "()V"},
-         {"resumeScene", "()V"},
-         {"applicationInactive", "()V"},
-         {"addAdListener", "(Ljava/lang/String;Ljava/lang/String;)Z"},
-         {"removeAdListener", "(Ljava/lang/String;Ljava/lang/String;)Z"},
-         {"enableCross", "(Ljava/lang/String;Ljava/lang/String;)V"},
-         {"isAdDisabled", "()Z"},
-         {"disableAd", "(Ljava/lang/String;Ljava/lang/String;)V"},
-         {"enableAd", "(Ljava/lang/String;Ljava/lang/String;)V"},
-         {"setBannerVisible", "(Z)V"},
-         {"setInterstitialListener", "(Ljava/lang/String;)Z"},
-         {"removeInterstitialListener", "()V"},
-         {"isInterstitialReady", "()Z"},
-         {"showInterstitial", "()V"},
-         {"setInterstitialDelay", "(I)Z"},
-         {"getCurrentInterstitialDelay", "()I"},
-         {"timeAfterInterstitial", "()I"},
-         {"showRewardedVideo", "()V"},
-         {"isRewardedVideoReady", "()Z"},
-         {"isCommercialInterstitialReady", "()Z"},
-         {"getBannerWidth", "()I"},
-         {"getBannerHeight", "()I"},
-         {"showPolicyContent", "()V"},
-         {"showRegisterPolicyContent", "()V"},
-         {"getPrivacyUrl", "()Ljava/lang/String;"},
-         {"getEulaUrl", "()Ljava/lang/String;"},
-         {"getTosUrl", "()Ljava/lang/String;"},
-         {"getRegisterText", "()Ljava/lang/String;"},
-         {"isPolicyReady", "()Z"},
-         {"checkInternetAccess", "(Ljava/lang/String;)V"},
-         {"startInternetChecking", "(Ljava/lang/String;I)V"},
-         {"stopInternetChecking", "()V"},
-         {"getSocialNetworks", "()Ljava/lang/String;"},
-         {"share", "(Ljava/lang/String;Ljava/util/HashMap;)V"}});
+    ExpectExactlyTheseStaticMethods("com/velto/events/Event",
+                                    {{"newScene", "()V"},
+                                     {"pauseScene", "()V"},
+                                     {"resumeScene", "()V"},
+                                     {"applicationInactive", "()V"},
+                                     {"addAdListener", "(Ljava/lang/String;Ljava/lang/String;)Z"},
+                                     {"removeAdListener", "(Ljava/lang/String;Ljava/lang/String;)Z"},
+                                     {"enableCross", "(Ljava/lang/String;Ljava/lang/String;)V"},
+                                     {"isAdDisabled", "()Z"},
+                                     {"disableAd", "(Ljava/lang/String;Ljava/lang/String;)V"},
+                                     {"enableAd", "(Ljava/lang/String;Ljava/lang/String;)V"},
+                                     {"setBannerVisible", "(Z)V"},
+                                     {"setInterstitialListener", "(Ljava/lang/String;)Z"},
+                                     {"removeInterstitialListener", "()V"},
+                                     {"isInterstitialReady", "()Z"},
+                                     {"showInterstitial", "()V"},
+                                     {"setInterstitialDelay", "(I)Z"},
+                                     {"getCurrentInterstitialDelay", "()I"},
+                                     {"timeAfterInterstitial", "()I"},
+                                     {"showRewardedVideo", "()V"},
+                                     {"isRewardedVideoReady", "()Z"},
+                                     {"isCommercialInterstitialReady", "()Z"},
+                                     {"getBannerWidth", "()I"},
+                                     {"getBannerHeight", "()I"},
+                                     {"showPolicyContent", "()V"},
+                                     {"showRegisterPolicyContent", "()V"},
+                                     {"getPrivacyUrl", "()Ljava/lang/String;"},
+                                     {"getEulaUrl", "()Ljava/lang/String;"},
+                                     {"getTosUrl", "()Ljava/lang/String;"},
+                                     {"getRegisterText", "()Ljava/lang/String;"},
+                                     {"isPolicyReady", "()Z"},
+                                     {"checkInternetAccess", "(Ljava/lang/String;)V"},
+                                     {"startInternetChecking", "(Ljava/lang/String;I)V"},
+                                     {"stopInternetChecking", "()V"},
+                                     {"getSocialNetworks", "()Ljava/lang/String;"},
+                                     {"share", "(Ljava/lang/String;Ljava/util/HashMap;)V"}});
 }
 
 TEST(StandInMethods, EventGeneratorHasTheAnalyticsMethodTable) {
