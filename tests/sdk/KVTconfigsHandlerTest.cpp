@@ -131,6 +131,15 @@ TEST_F(KVTconfigsHandlerTest, VersionsPairProvidersWithMembersInTextOrder) {
         R"("configs":[{"provider":"offers"},{"provider":"ads"}]})"));
 }
 
+TEST_F(KVTconfigsHandlerTest, TheBodyIsSentAsAscii) {
+    testing_support::TempDir packaged;
+    packaged.Write("app_config.json", "{\"wyn\":{\"options\":[{\"provider\":\"\xD0\xBE\xD1\x84\xD1\x84\xD0\xB5\xD1\x80\xE2\x82\xAC\"}],"
+                                      "\"main_wyn_domain\":\"d\",\"reserve_wyn_domain\":\"r\"}}");
+    PackagedFilesAt(packaged.path().string());
+    KVTconfigsHandler::GetConfigs();
+    EXPECT_TRUE(server.ConfigurationRequests().back().body.ends_with(R"("configs":[{"provider":"??????"}]})"));
+}
+
 struct FailureCase {
     const char* name;
     GameServer::Answer answer;
