@@ -13,4 +13,6 @@ using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
 inline constexpr DateTime DateTimeMinValue{date::sys_days{date::year{1} / 1 / 1}};
 
 // The device's current UTC date.
-inline DateTime DateTimeUtcNow() { return std::chrono::floor<std::chrono::milliseconds>(engine::DeviceClock::UtcNow()); }
+inline DateTime DateTimeUtcNow() {
+    return std::chrono::floor<std::chrono::milliseconds>(engine::DeviceClock::UtcNow());
+}

@@ -38,7 +38,8 @@ std::string KVTStaticData::GetUniqueID() {
 bool KVTStaticData::UpdateVersionApp() {
     auto& s = S();
     if (s.update_version.empty()) {
-        if (PlayerPrefs::HasKey(VERSION_APP_KEY) && PlayerPrefs::GetString(VERSION_APP_KEY) == s.version_app) {
+        if (PlayerPrefs::HasKey(VERSION_APP_KEY) &&
+            PlayerPrefs::GetString(VERSION_APP_KEY) == s.version_app) {
             s.update_version = "false";
         } else {
             PlayerPrefs::SetString(VERSION_APP_KEY, s.version_app);
@@ -57,7 +58,8 @@ void KVTStaticData::parse_app_config() {
     // Each read starts the list afresh, so a second read does not repeat the providers.
     s.listProvider.clear();
     const engine::JsonNode options = wyn["options"];
-    for (const auto& option : options.AsArray().Children()) s.listProvider.push_back(option["provider"].Value());
+    for (const auto& option : options.AsArray().Children())
+        s.listProvider.push_back(option["provider"].Value());
     s.options_wyn = options.ToString();
     s.reserve_wyn_domain = Domain(wyn, "reserve_wyn_domain");
     s.main_wyn_domain = Domain(wyn, "main_wyn_domain");

@@ -42,8 +42,8 @@ std::string AsciiEncoded(const std::string& text) {
 
 // {"mode": "<mod>","uid": "<uid>", "configs":<options>}, exactly so.
 std::string RequestBody(const std::string& options) {
-    return AsciiEncoded("{\"mode\": \"" + Ids().mod + "\",\"uid\": \"" + Ids().uid + "\", \"configs\":" + options +
-                        "}");
+    return AsciiEncoded("{\"mode\": \"" + Ids().mod + "\",\"uid\": \"" + Ids().uid +
+                        "\", \"configs\":" + options + "}");
 }
 
 // An answer worth storing: an object whose members each have "version" and a "config" object.
@@ -56,7 +56,8 @@ bool IsConfiguration(const std::string& text) {
 }
 
 std::string PackagedDefault() {
-    const auto file = VQConfigsParser::ReadPackagedTextNow(KVTconfigsHandler::DEFAULT_STORAGE_CONFIG_FILE_NAME);
+    const auto file =
+        VQConfigsParser::ReadPackagedTextNow(KVTconfigsHandler::DEFAULT_STORAGE_CONFIG_FILE_NAME);
     if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
     return file.text;
 }
@@ -131,7 +132,8 @@ void KVTconfigsHandler::KVTConfigs() {
     const bool failed = s.balancer_config == kError;
     std::string chosen;
     if (PlayerPrefs::HasKey(DEFAULT_STORAGE_CONFIGS_KEY))
-        chosen = failed ? PlayerPrefs::GetString(DEFAULT_STORAGE_CONFIGS_KEY) : s.default_storage_configs_load;
+        chosen =
+            failed ? PlayerPrefs::GetString(DEFAULT_STORAGE_CONFIGS_KEY) : s.default_storage_configs_load;
     else
         chosen = failed ? PackagedDefault() : s.default_storage_configs_load;
 

@@ -9,7 +9,8 @@
 namespace ZevaZoz::DailyBonusManager {
 
 void AbstractBonusHandler::OnEnable() {
-    dateConnection_ = DateTimeUTCRequestManager::S().onSendDate.Subscribe([this](DateTime date) { OnDate(date); });
+    dateConnection_ =
+        DateTimeUTCRequestManager::S().onSendDate.Subscribe([this](DateTime date) { OnDate(date); });
     checking_ = true;
     StartCoroutine(CheckEverySecond());
 }

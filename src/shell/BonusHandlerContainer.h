@@ -28,7 +28,7 @@ protected:
     // The first handler whose asset (the member `asset`) is `bonus`, or null. A list entry that
     // is gone ends the search with the error lines.
     template <class Bonus>
-    Handler* Find(const std::shared_ptr<Bonus>& bonus, std::shared_ptr<Bonus> Handler::* asset) const {
+    Handler* Find(const std::shared_ptr<Bonus>& bonus, std::shared_ptr<Bonus> Handler::*asset) const {
         for (std::size_t i = 0; i < handlers.size(); ++i) {
             Handler* handler = handlers[i].Get();
             if (!handler) {

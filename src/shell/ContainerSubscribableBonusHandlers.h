@@ -9,7 +9,8 @@ namespace ZevaZoz::DailyBonusManager {
 class ContainerSubscribableBonusHandlers
     : public BonusHandlerContainer<ContainerSubscribableBonusHandlers, SubscribableBonusHandler> {
 public:
-    SubscribableBonusHandler* GetSubscribableBonusHandler(const std::shared_ptr<SubscribableBonusItem>& bonus) const {
+    SubscribableBonusHandler* GetSubscribableBonusHandler(
+        const std::shared_ptr<SubscribableBonusItem>& bonus) const {
         return Find(bonus, &SubscribableBonusHandler::subscribableBonus);
     }
 };

@@ -12,8 +12,12 @@ public:
     ShopAssets() = delete;
 
     // The daily bonus: 100 coins once a day.
-    static std::shared_ptr<ZevaZoz::ShopData::ItemConsumableShop> DailyBonusCoins() { return S().dailyBonusCoins; }
-    static std::shared_ptr<ZevaZoz::DailyBonusManager::ConsumableBonusItem> DailyBonus() { return S().dailyBonus; }
+    static std::shared_ptr<ZevaZoz::ShopData::ItemConsumableShop> DailyBonusCoins() {
+        return S().dailyBonusCoins;
+    }
+    static std::shared_ptr<ZevaZoz::DailyBonusManager::ConsumableBonusItem> DailyBonus() {
+        return S().dailyBonus;
+    }
     // The item that its release date unlocks; the configuration's Contents can move the date.
     static std::shared_ptr<ZevaZoz::ShopData::ItemShop> ReleaseItem() { return S().releaseItem; }
     static std::shared_ptr<ZevaZoz::DailyBonusManager::SubscribableBonusItem> ReleaseBonus() {

@@ -46,8 +46,8 @@ std::string SubscribableBonusItem::ReleaseDateString() {
 }
 
 void SubscribableBonusItem::SetReleaseDateString(const std::string& value) {
-    const bool changed = shopData ? value != PlayerPrefs::GetString(Key(), releaseDateString)
-                                  : value != releaseDateString;
+    const bool changed =
+        shopData ? value != PlayerPrefs::GetString(Key(), releaseDateString) : value != releaseDateString;
     if (changed) {
         releaseDateString = value;
         if (shopData) PlayerPrefs::SetString(Key(), value);

@@ -73,8 +73,10 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(o->screenHeight, 2147483647);
     EXPECT_EQ(ParseRunnerOptions({"--seconds", "2.5"}, error)->seconds, 2.5);
     EXPECT_EQ(ParseRunnerOptions({"--data-dir", ""}, error)->dataDir, "");
-    EXPECT_EQ(ParseRunnerOptions({"--server", "http://127.0.0.1:8080/"}, error)->server, "http://127.0.0.1:8080/");
-    EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server, "https://config.example");
+    EXPECT_EQ(ParseRunnerOptions({"--server", "http://127.0.0.1:8080/"}, error)->server,
+              "http://127.0.0.1:8080/");
+    EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,
+              "https://config.example");
     EXPECT_EQ(ParseRunnerOptions({}, error)->server, "");
 }
 

@@ -63,7 +63,8 @@ TEST_F(MenuBonusesTest, TheMenuRunsTheBonusesOnTheNetworkDateAndTheServersReleas
     EXPECT_EQ(server.ClockRequests().size(), 1u);
     EXPECT_EQ(dates, 1);
     EXPECT_EQ(grants, 1);
-    EXPECT_EQ(ZevaZoz::DailyBonusManager::ContainerConsumableBonusHandlers::S().instance->handlers.size(), 1u);
+    EXPECT_EQ(ZevaZoz::DailyBonusManager::ContainerConsumableBonusHandlers::S().instance->handlers.size(),
+              1u);
 }
 
 }  // namespace

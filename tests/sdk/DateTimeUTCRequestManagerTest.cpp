@@ -33,7 +33,8 @@ protected:
     }
 
     static DateTimeUTCRequestManager* AddManager() {
-        return engine::GameObject::Create("DateTimeUTCRequestManager")->AddComponent<DateTimeUTCRequestManager>();
+        return engine::GameObject::Create("DateTimeUTCRequestManager")
+            ->AddComponent<DateTimeUTCRequestManager>();
     }
 
     // Steps frames until a date was sent, giving up after a while; then a few more frames.
@@ -60,7 +61,8 @@ TEST_F(DateTimeUTCRequestManagerTest, TheServiceDateWithItsOffsetIsSentOnceInUtc
     EXPECT_EQ(manager->URL(), server.BaseUrl() + "/api/json/est/now");
     EXPECT_EQ(server.ClockRequests().size(), 1u);
     EXPECT_EQ(server.ClockRequests().front().target, "/api/json/est/now");
-    EXPECT_TRUE(log->Contains(engine::LogType::Log, std::string("[Webrequest] successful=") + GameServer::kClockReply));
+    EXPECT_TRUE(log->Contains(engine::LogType::Log,
+                              std::string("[Webrequest] successful=") + GameServer::kClockReply));
 }
 
 TEST_F(DateTimeUTCRequestManagerTest, OtherDateFormsAreReadToo) {
@@ -87,7 +89,8 @@ struct FailureCase {
 };
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 
-class DateFailureTest : public DateTimeUTCRequestManagerTest, public ::testing::WithParamInterface<FailureCase> {};
+class DateFailureTest : public DateTimeUTCRequestManagerTest,
+                        public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DateFailureTest, SendsTheDevicesUtcTimeOnceAfterItsLine) {
     const FailureCase& c = GetParam();
@@ -98,19 +101,22 @@ TEST_P(DateFailureTest, SendsTheDevicesUtcTimeOnceAfterItsLine) {
     EXPECT_EQ(dates, std::vector<DateTime>{kDeviceNow});
     EXPECT_EQ(DateTimeUTCRequestManager::CurrentDateTime(), kDeviceNow);
     bool logged = false;
-    for (const auto& line : log->lines()) logged |= line.type == engine::LogType::Log && line.text.starts_with(c.line);
+    for (const auto& line : log->lines())
+        logged |= line.type == engine::LogType::Log && line.text.starts_with(c.line);
     EXPECT_TRUE(logged) << c.line;
 }
 
 const FailureCase kFailures[] = {
     FailureCase{"BadRequest", 400, "bad request", true, "[Webrequest] error bad request"},
     FailureCase{"BadGateway", 502, "bad gateway", true, "[Webrequest] error bad gateway"},
-    FailureCase{"Unreachable", 200, "", false,
-                std::string("[Webrequest] error on url=") + testing_support::kNoServer + "/api/json/est/now; error="},
+    FailureCase{
+        "Unreachable", 200, "", false,
+        std::string("[Webrequest] error on url=") + testing_support::kNoServer + "/api/json/est/now; error="},
     FailureCase{"ServerErrorBody", 500, "oops", true, "[Webrequest] successful=oops"},
     FailureCase{"EmptyBody", 200, "", true, "[Webrequest] successful="},
     FailureCase{"NotAReply", 200, "[1,2]", true, "[Webrequest] successful=[1,2]"},
-    FailureCase{"NotADate", 200, R"({"currentDateTime":"14.05.2019 10:27"})", true, "[Webrequest] successful="},
+    FailureCase{"NotADate", 200, R"({"currentDateTime":"14.05.2019 10:27"})", true,
+                "[Webrequest] successful="},
     FailureCase{"NoDate", 200, R"({"id":"1"})", true, "[Webrequest] successful="},
 };
 

@@ -28,7 +28,8 @@ using engine::test::GameServer;
 constexpr const char* kStored = "default_storage_configs";
 
 std::string PackagedDefault() {
-    std::ifstream in(std::string(NB_ASSETS_DIR) + "/StreamingAssets/default_storage_config.json", std::ios::binary);
+    std::ifstream in(std::string(NB_ASSETS_DIR) + "/StreamingAssets/default_storage_config.json",
+                     std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -69,8 +70,8 @@ protected:
 
 TEST_F(KVTconfigsHandlerTest, PostsTheExactBodyWithTheOneExtraHeader) {
     std::string firstUid;
-    for (const auto& [buildType, mode] : {std::pair{"release", "live"}, std::pair{"test", "test"},
-                                          std::pair{"screenshot", "test"}}) {
+    for (const auto& [buildType, mode] :
+         {std::pair{"release", "live"}, std::pair{"test", "test"}, std::pair{"screenshot", "test"}}) {
         NewRun("1.0", buildType);
         const auto before = server.ConfigurationRequests().size();
         KVTconfigsHandler::KVTConfigs();
@@ -79,7 +80,8 @@ TEST_F(KVTconfigsHandlerTest, PostsTheExactBodyWithTheOneExtraHeader) {
         const auto& request = requests.back();
 
         const std::string uid = PlayerPrefs::GetString("uniqueID");
-        EXPECT_TRUE(std::regex_match(uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+        EXPECT_TRUE(
+            std::regex_match(uid, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
             << uid;
         if (firstUid.empty()) firstUid = uid;
         EXPECT_EQ(uid, firstUid) << "the device id is made once";
@@ -89,7 +91,8 @@ TEST_F(KVTconfigsHandlerTest, PostsTheExactBodyWithTheOneExtraHeader) {
         std::set<std::string> names;
         for (const auto& [name, value] : request.headers)
             if (!name.starts_with("REMOTE_") && !name.starts_with("LOCAL_")) names.insert(name);
-        EXPECT_EQ(names, (std::set<std::string>{"Accept", "Content%20Type", "Content-Length", "Host"})) << buildType;
+        EXPECT_EQ(names, (std::set<std::string>{"Accept", "Content%20Type", "Content-Length", "Host"}))
+            << buildType;
         EXPECT_EQ(request.headers.find("Content%20Type")->second, "application/json");
     }
 }
@@ -133,11 +136,14 @@ TEST_F(KVTconfigsHandlerTest, VersionsPairProvidersWithMembersInTextOrder) {
 
 TEST_F(KVTconfigsHandlerTest, TheBodyIsSentAsAscii) {
     testing_support::TempDir packaged;
-    packaged.Write("app_config.json", "{\"wyn\":{\"options\":[{\"provider\":\"\xD0\xBE\xD1\x84\xD1\x84\xD0\xB5\xD1\x80\xE2\x82\xAC\"}],"
-                                      "\"main_wyn_domain\":\"d\",\"reserve_wyn_domain\":\"r\"}}");
+    packaged.Write(
+        "app_config.json",
+        "{\"wyn\":{\"options\":[{\"provider\":\"\xD0\xBE\xD1\x84\xD1\x84\xD0\xB5\xD1\x80\xE2\x82\xAC\"}],"
+        "\"main_wyn_domain\":\"d\",\"reserve_wyn_domain\":\"r\"}}");
     PackagedFilesAt(packaged.path().string());
     KVTconfigsHandler::GetConfigs();
-    EXPECT_TRUE(server.ConfigurationRequests().back().body.ends_with(R"("configs":[{"provider":"??????"}]})"));
+    EXPECT_TRUE(
+        server.ConfigurationRequests().back().body.ends_with(R"("configs":[{"provider":"??????"}]})"));
 }
 
 struct FailureCase {
@@ -298,7 +304,8 @@ TEST_F(KVTconfigsHandlerTest, PackagedFilesThroughTheWebLoaderAreReadWithinTheir
 
 TEST_F(KVTconfigsHandlerTest, GettersReadProviderConfigParamOrLogTheMissingOne) {
     server.AnswerConfiguration(
-        {200, R"({"offers":{"version":"1","config":{"n":12,"f":2.5,"b":true,"o":{"k":"v"},"a":[1,2],"s":"text"}}})"});
+        {200,
+         R"({"offers":{"version":"1","config":{"n":12,"f":2.5,"b":true,"o":{"k":"v"},"a":[1,2],"s":"text"}}})"});
     KVTconfigsHandler::KVTConfigs();
     EXPECT_EQ(KVTconfigsHandler::GetParamToString("offers", "s"), R"("text")");
     EXPECT_EQ(KVTconfigsHandler::GetParamToString("offers", "o"), R"({"k":"v"})");

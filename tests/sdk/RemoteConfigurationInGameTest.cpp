@@ -54,7 +54,8 @@ TEST_F(RemoteConfigurationInGameTest, TheMenuFetchesTheConfigurationOnceAndRepor
 
 TEST_F(RemoteConfigurationInGameTest, WithTheServerDownThePackagedConfigurationIsReported) {
     Boot(testing_support::kNoServer);
-    EXPECT_TRUE(PlayerPrefs::GetString("default_storage_configs").find(R"("version": "1")") != std::string::npos);
+    EXPECT_TRUE(PlayerPrefs::GetString("default_storage_configs").find(R"("version": "1")") !=
+                std::string::npos);
     EXPECT_EQ(Journalled(R"(generateLogEvent ["init balancer",{"offers":"1"}])"), 1);
 }
 

@@ -21,7 +21,8 @@ TEST_F(BonusContainersTest, TheFirstContainerOfEachKindIsKeptWithItsHandlersAcro
     engine::SceneManager::SetBuildList({{"one", nullptr}, {"two", nullptr}});
     engine->Boot(0);
     auto bonus = std::make_shared<ConsumableBonusItem>();
-    auto* handler = Create<ConsumableBonusHandler>([&](ConsumableBonusHandler& h) { h.consumableBonus = bonus; });
+    auto* handler =
+        Create<ConsumableBonusHandler>([&](ConsumableBonusHandler& h) { h.consumableBonus = bonus; });
     auto* first = handler->gameObject().AddComponent<ContainerConsumableBonusHandlers>();
     first->handlers = {handler};
     Ref<GameObject> second = GameObject::Create("Second");
@@ -41,7 +42,8 @@ TEST_F(BonusContainersTest, TheFirstContainerOfEachKindIsKeptWithItsHandlersAcro
 TEST_F(BonusContainersTest, AMissingEntryEndsTheSearchWithTheErrorLines) {
     auto wanted = std::make_shared<SubscribableBonusItem>();
     auto* gone = Create<SubscribableBonusHandler>([](SubscribableBonusHandler&) {});
-    auto* kept = Create<SubscribableBonusHandler>([&](SubscribableBonusHandler& h) { h.subscribableBonus = wanted; });
+    auto* kept =
+        Create<SubscribableBonusHandler>([&](SubscribableBonusHandler& h) { h.subscribableBonus = wanted; });
     auto* container = GameObject::Create("Container")->AddComponent<ContainerSubscribableBonusHandlers>();
     container->handlers = {kept, gone};
     EXPECT_EQ(container->GetSubscribableBonusHandler(wanted), kept);

@@ -26,7 +26,8 @@ protected:
     }
 
     ConsumableBonusHandler* AddHandler() {
-        return Create<ConsumableBonusHandler>([this](ConsumableBonusHandler& h) { h.consumableBonus = bonus; });
+        return Create<ConsumableBonusHandler>(
+            [this](ConsumableBonusHandler& h) { h.consumableBonus = bonus; });
     }
 
     std::shared_ptr<ItemConsumableShop> coins = std::make_shared<ItemConsumableShop>();

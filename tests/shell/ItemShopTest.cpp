@@ -53,7 +53,7 @@ TEST_F(ItemShopTest, ASourceCannotTakeAwayOrRelabelAnItemOwnedThroughAnother) {
     const Step steps[] = {
         {false, "A", false, "A", 1},  // a fresh item reads owned, so locking it is a change
         {true, "A", true, "A", 2},
-        {false, "B", true, "A", 2},   // owned through A: B is refused
+        {false, "B", true, "A", 2},  // owned through A: B is refused
         {true, "B", true, "A", 2},
     };
     for (const Step& s : steps) {

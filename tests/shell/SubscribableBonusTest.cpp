@@ -24,7 +24,8 @@ protected:
 
     SubscribableBonusHandler* AddHandler(const std::string& releaseDate) {
         bonus->releaseDateString = releaseDate;
-        return Create<SubscribableBonusHandler>([this](SubscribableBonusHandler& h) { h.subscribableBonus = bonus; });
+        return Create<SubscribableBonusHandler>(
+            [this](SubscribableBonusHandler& h) { h.subscribableBonus = bonus; });
     }
 
     std::shared_ptr<ItemShop> item = std::make_shared<ItemShop>();

@@ -41,7 +41,8 @@ protected:
     }
 
     void Answer(const std::string& contents) {
-        server.AnswerConfiguration({200, R"({"offers":{"version":"2","config":{"Contents":)" + contents + "}}}"});
+        server.AnswerConfiguration(
+            {200, R"({"offers":{"version":"2","config":{"Contents":)" + contents + "}}}"});
     }
 
     GameServer server;
@@ -63,7 +64,8 @@ TEST_F(WynSubscribableBonusDateParserTest, ContentsSetTheListedDatesOnceAfterSta
 
     // Once per run, whatever the number of parsers.
     Answer(R"({"pass":"03/03/2023 03:00"})");
-    PlayerPrefs::SetString("default_storage_configs", R"({"offers":{"config":{"Contents":{"pass":"04/04/2024 04:00"}}}})");
+    PlayerPrefs::SetString("default_storage_configs",
+                           R"({"offers":{"config":{"Contents":{"pass":"04/04/2024 04:00"}}}})");
     AddParser()->KvtParse();
     EXPECT_EQ(bonuses[0]->ReleaseDateString(), "12/31/2020 18:00");
     EXPECT_EQ(server.ConfigurationRequests().size(), 1u);

@@ -27,7 +27,8 @@ public:
 
     // A configuration with one provider, "offers", as the server sends it.
     static constexpr const char* kConfiguration =
-        "{\"offers\": {\"version\": \"7\", \"config\": {\"Contents\": {\"release_bonus\": \"05/20/2019 12:00\"}, "
+        "{\"offers\": {\"version\": \"7\", \"config\": {\"Contents\": {\"release_bonus\": \"05/20/2019 "
+        "12:00\"}, "
         "\"count\": 3}}}";
     static constexpr const char* kClockReply =
         R"({"id":"1","currentDateTime":"2019-05-14T10:27-04:00","utcOffset":"-04:00:00",)"

@@ -151,8 +151,8 @@ bool WebRequest::Start() {
     if (post_) {
         // "Name:" removes a header curl would add: its form Content-Type when the caller set
         // none, and the "Expect: 100-continue" wait before larger bodies.
-        const bool typed = std::ranges::any_of(requestHeaders_,
-                                               [](const auto& h) { return SameHeaderName(h.first, "Content-Type"); });
+        const bool typed = std::ranges::any_of(
+            requestHeaders_, [](const auto& h) { return SameHeaderName(h.first, "Content-Type"); });
         if (!typed) appendHeader("Content-Type:");
         appendHeader("Expect:");
     }
