@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
 #include "scenes/GameScenes.h"
+#include "sdk/DateTimeUTCRequestManager.h"
 #include "sdk/JavaJournalTest.h"
 #include "sdk/ServerAddresses.h"
 #include "support/GameServer.h"
@@ -24,11 +27,17 @@ protected:
         ServerAddresses::UseOneServer(server);
         scenes::InstallGame();
         engine->Boot(0);
+        DateTimeUTCRequestManager::S().onSendDate.Subscribe([this](DateTime) { ++dates; });
         ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "menu"; }));
-        engine->StepFrames(10);
+        ASSERT_TRUE(StepUntil([this] { return dates == 1; }));
     }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
+    // Frames until `done`, waiting on real time too: the network date comes over the wire.
+    bool StepUntil(const std::function<bool()>& done) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            engine->Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
     int Journalled(const std::string& call) const {
@@ -37,6 +46,7 @@ protected:
     }
 
     GameServer server;
+    int dates = 0;
 };
 
 TEST_F(RemoteConfigurationInGameTest, TheMenuFetchesTheConfigurationOnceAndReportsItsVersions) {
