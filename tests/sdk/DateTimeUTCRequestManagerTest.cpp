@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,13 +38,18 @@ protected:
             ->AddComponent<DateTimeUTCRequestManager>();
     }
 
-    // Steps frames until a date was sent, giving up after a while; then a few more frames.
-    void StepUntilSent() {
+    // Steps frames until the condition holds, giving up after a while.
+    template <class Condition>
+    void StepUntil(Condition done) {
         const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (dates.empty() && std::chrono::steady_clock::now() < giveUp) {
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
             engine->StepFrames(1);
             std::this_thread::sleep_for(1ms);
         }
+    }
+    // Until a date was sent, then a few more frames.
+    void StepUntilSent() {
+        StepUntil([this] { return !dates.empty(); });
         engine->StepFrames(5);
     }
 
@@ -137,6 +143,19 @@ TEST_F(DateTimeUTCRequestManagerTest, ASecondManagerDestroysItselfWithoutAReques
 TEST_F(DateTimeUTCRequestManagerTest, WithoutAManagerTheDateIsTheDevicesWithTheErrorLine) {
     EXPECT_EQ(DateTimeUTCRequestManager::CurrentDateTime(), kDeviceNow);
     EXPECT_TRUE(log->Contains(engine::LogType::Error, "Объект не найден"));
+}
+
+TEST_F(DateTimeUTCRequestManagerTest, TheTableOfAGetRequestBecomesItsQuery) {
+    DateTimeUTCRequestManager* manager = AddManager();
+    StepUntilSent();
+    std::optional<std::string> answer;
+    manager->StartCoroutine(manager->GetRequest(
+        "", {{"a", "1"}, {"b", "2"}}, [&](const std::optional<std::string>& body) { answer = body; }));
+    StepUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(answer, std::optional<std::string>(GameServer::kClockReply));
+    ASSERT_EQ(server.ClockRequests().size(), 2u);
+    EXPECT_EQ(server.ClockRequests().back().target, "/api/json/est/now?a=1&b=2");
+    EXPECT_EQ(server.ClockRequests().back().headers.count("a"), 0u);
 }
 
 TEST_F(DateTimeUTCRequestManagerTest, RequestParametersJoinWithTheRightSeparator) {
