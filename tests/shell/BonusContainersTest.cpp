@@ -41,7 +41,7 @@ TEST_F(BonusContainersTest, TheFirstContainerOfEachKindIsKeptWithItsHandlersAcro
 
 TEST_F(BonusContainersTest, AMissingEntryEndsTheSearchWithTheErrorLines) {
     auto wanted = std::make_shared<SubscribableBonusItem>();
-    auto* gone = Create<SubscribableBonusHandler>([](SubscribableBonusHandler&) {});
+    Ref<SubscribableBonusHandler> gone = Create<SubscribableBonusHandler>([](SubscribableBonusHandler&) {});
     auto* kept =
         Create<SubscribableBonusHandler>([&](SubscribableBonusHandler& h) { h.subscribableBonus = wanted; });
     auto* container = GameObject::Create("Container")->AddComponent<ContainerSubscribableBonusHandlers>();
