@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
@@ -37,23 +34,13 @@ protected:
         engine->Boot(0);
     }
 
-    // Frames until `done`, waiting on real time too: the network date comes over the wire.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            engine->Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     GameServer server;
     int grants = 0;
     int dates = 0;
 };
 
 TEST_F(MenuBonusesTest, TheMenuRunsTheBonusesOnTheNetworkDateAndTheServersReleaseDates) {
-    ASSERT_TRUE(StepUntil([this] { return dates == 1; }));
+    ASSERT_TRUE(StepUntilAnswered([this] { return dates == 1; }));
     engine->StepFrames(5);
     EXPECT_EQ(ShopAssets::ReleaseBonus()->ReleaseDateString(), "05/20/2019 12:00");
     EXPECT_FALSE(ShopAssets::ReleaseItem()->IsBought()) << "the network date is before the release";

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -38,18 +37,9 @@ protected:
             ->AddComponent<DateTimeUTCRequestManager>();
     }
 
-    // Steps frames until the condition holds, giving up after a while.
-    template <class Condition>
-    void StepUntil(Condition done) {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            engine->StepFrames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-    }
     // Until a date was sent, then a few more frames.
     void StepUntilSent() {
-        StepUntil([this] { return !dates.empty(); });
+        StepUntilAnswered([this] { return !dates.empty(); });
         engine->StepFrames(5);
     }
 
@@ -151,7 +141,7 @@ TEST_F(DateTimeUTCRequestManagerTest, TheTableOfAGetRequestBecomesItsQuery) {
     std::optional<std::string> answer;
     manager->StartCoroutine(manager->GetRequest(
         "", {{"a", "1"}, {"b", "2"}}, [&](const std::optional<std::string>& body) { answer = body; }));
-    StepUntil([&] { return answer.has_value(); });
+    StepUntilAnswered([&] { return answer.has_value(); });
     EXPECT_EQ(answer, std::optional<std::string>(GameServer::kClockReply));
     ASSERT_EQ(server.ClockRequests().size(), 2u);
     EXPECT_EQ(server.ClockRequests().back().target, "/api/json/est/now?a=1&b=2");

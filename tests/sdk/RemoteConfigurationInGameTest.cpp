@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
@@ -28,17 +25,8 @@ protected:
         scenes::InstallGame();
         engine->Boot(0);
         DateTimeUTCRequestManager::S().onSendDate.Subscribe([this](DateTime) { ++dates; });
-        ASSERT_TRUE(StepUntil([] { return engine::SceneManager::GetActiveScene().name == "menu"; }));
-        ASSERT_TRUE(StepUntil([this] { return dates == 1; }));
-    }
-    // Frames until `done`, waiting on real time too: the network date comes over the wire.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            engine->Step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        ASSERT_TRUE(StepUntilAnswered([] { return engine::SceneManager::GetActiveScene().name == "menu"; }));
+        ASSERT_TRUE(StepUntilAnswered([this] { return dates == 1; }));
     }
     int Journalled(const std::string& call) const {
         const auto calls = Calls();

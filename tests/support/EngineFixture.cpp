@@ -1,5 +1,8 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
+#include <thread>
+
 #include "sdk/ServerAddresses.h"
 
 namespace testing_support {
@@ -44,6 +47,15 @@ void EngineTest::StartEngine() {
 void EngineTest::StopEngine() {
     log.reset();
     engine.reset();
+}
+
+bool EngineTest::StepUntilAnswered(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        engine->StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 void EngineTest::TearDown() { StopEngine(); }
