@@ -55,7 +55,7 @@ private:
 };
 
 // How far the ray has to go to leave everything in the world behind.
-float Reach(btCollisionWorld& world, Vector3 origin) {
+float Reach(const btCollisionWorld& world, Vector3 origin) {
     btVector3 lo, hi;
     world.getBroadphase()->getBroadphaseAabb(lo, hi);
     const Vector3 centre = ToEngine((lo + hi) * 0.5f);
@@ -64,11 +64,16 @@ float Reach(btCollisionWorld& world, Vector3 origin) {
 
 }  // namespace
 
-std::vector<RaycastHit> RayQuery::Run(btCollisionWorld& world) const {
-    const Vector3 dir = direction.Normalized();
-    if (dir == Vector3::Zero() || !(maxDistance > 0)) return {};
+float RayQuery::Length(const btCollisionWorld& world) const {
+    if (direction.Normalized() == Vector3::Zero() || !(maxDistance > 0)) return 0;
     // A finite ray, as short as will do, keeps Bullet's hit fractions precise.
-    const float length = std::min(maxDistance, Reach(world, origin));
+    return std::min(maxDistance, Reach(world, origin));
+}
+
+std::vector<RaycastHit> RayQuery::Run(btCollisionWorld& world) const {
+    const float length = Length(world);
+    if (length == 0) return {};
+    const Vector3 dir = direction.Normalized();
     HitCollector collector(layerMask, triggers);
     world.rayTest(ToBullet(origin), ToBullet(origin + dir * length), collector);
 
