@@ -22,6 +22,8 @@ struct RayQuery {
     float Length(const btCollisionWorld& world) const;
     // Every collider the ray meets, nearest first, leaving out those it starts inside.
     std::vector<RaycastHit> Run(btCollisionWorld& world) const;
+    // The first of those, or false when there is none (`hit` is then left alone).
+    bool Nearest(btCollisionWorld& world, RaycastHit& hit) const;
 };
 
 }  // namespace engine
