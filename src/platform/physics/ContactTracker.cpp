@@ -56,14 +56,16 @@ void ContactTracker::ReadManifolds(btDispatcher& dispatcher) {
                 normal = -normal;
             }
             points_.push_back({{std::min(keyA, keyB), std::max(keyA, keyB)},
+                               points_.size(),
                                a,
                                b,
                                {ToEngine((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f), normal,
                                 p.getDistance()}});
         }
     }
-    std::stable_sort(points_.begin(), points_.end(),
-                     [](const PairPoint& x, const PairPoint& y) { return x.pair < y.pair; });
+    std::sort(points_.begin(), points_.end(), [](const PairPoint& x, const PairPoint& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.read < y.read;
+    });
 }
 
 void ContactTracker::Collect(btDispatcher& dispatcher) {

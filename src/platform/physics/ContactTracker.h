@@ -33,6 +33,7 @@ private:
     // A contact point of a pair, normal towards the first collider.
     struct PairPoint {
         Pair pair;
+        std::size_t read;  // its place in Bullet's order
         ColliderEntry* first;
         ColliderEntry* second;
         ContactPoint onFirst;

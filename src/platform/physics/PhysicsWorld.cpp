@@ -175,35 +175,39 @@ void PhysicsWorld::Sync() {
     SyncPoses(true);  // queries find objects through their bounds
     if (!boundsBehind_) return;
     boundsBehind_ = false;
-    for (auto& [key, b] : bodies_) b->UpdateBounds(*world_);
+    for (BodyEntry* b : Walk().bodies) b->UpdateBounds(*world_);
 }
 
 void PhysicsWorld::SyncPoses(bool bounds) {
     const std::uint64_t now = Transform::ChangeClock();
     if (now == posesSyncedAt_) return;  // no transform changed anywhere
-    if (walkStale_) {
-        walkStale_ = false;
-        colliderWalk_.clear();
-        for (auto& [key, c] : colliders_) colliderWalk_.push_back(c.get());
-        bodyWalk_.clear();
-        for (auto& [key, b] : bodies_) bodyWalk_.push_back(b.get());
-    }
-    for (ColliderEntry* c : colliderWalk_) c->SyncPose(*world_, bounds);
-    for (BodyEntry* b : bodyWalk_) b->SyncPose(*world_, bounds);
+    for (ColliderEntry* c : Walk().colliders) c->SyncPose(*world_, bounds);
+    for (BodyEntry* b : walk_.bodies) b->SyncPose(*world_, bounds);
     posesSyncedAt_ = now;
+}
+
+const PhysicsWorld::WalkOrder& PhysicsWorld::Walk() {
+    if (!walkStale_) return walk_;
+    walkStale_ = false;
+    walk_.colliders.clear();
+    for (auto& [key, c] : colliders_) walk_.colliders.push_back(c.get());
+    walk_.bodies.clear();
+    for (auto& [key, b] : bodies_) walk_.bodies.push_back(b.get());
+    return walk_;
 }
 
 void PhysicsWorld::Step() {
     const float dt = Time::fixedDeltaTime();
     SyncStructure();
     SyncPoses(false);
-    for (auto& [key, b] : bodies_) b->PushMotion(dt, gravity_);
+    const std::vector<BodyEntry*>& bodies = Walk().bodies;
+    for (BodyEntry* b : bodies) b->PushMotion(dt, gravity_);
     // A step computes every object's bounds, then moves the bodies away from theirs.
     if (world_->stepSimulation(dt, 1, dt) == 0) world_->updateAabbs();
     boundsBehind_ = true;
     // Poses are recorded once all are written: a body's Transform may sit below another's.
-    for (auto& [key, b] : bodies_) b->WritePose();
-    for (auto& [key, b] : bodies_) {
+    for (BodyEntry* b : bodies) b->WritePose();
+    for (BodyEntry* b : bodies) {
         b->RecordPose();
         b->PullVelocity();
     }

@@ -63,10 +63,17 @@ public:
     void SetLayersIgnored(int a, int b, bool ignore);
 
 private:
+    // The entries in the maps' order, for the walks of every sync and step.
+    struct WalkOrder {
+        std::vector<ColliderEntry*> colliders;
+        std::vector<BodyEntry*> bodies;
+    };
+
     void SyncStructure();
     // Objects follow the transforms that changed since the last time; with `bounds`, so do their
     // bounds in Bullet.
     void SyncPoses(bool bounds);
+    const WalkOrder& Walk();
     BodyEntry* FindBody(std::uint64_t key) const;
     BodyEntry* OwnerOf(const ColliderEntry& collider) const;
     std::vector<ColliderEntry*> PartsOf(const BodyEntry& body) const;
@@ -82,10 +89,8 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders_;
     std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;
-    // The same entries in the same order, for the pose sync's walk; made again after a change.
-    std::vector<ColliderEntry*> colliderWalk_;
-    std::vector<BodyEntry*> bodyWalk_;
-    bool walkStale_ = true;
+    WalkOrder walk_;
+    bool walkStale_ = true;  // made again after an entry came or went
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool structureDirty_ = false;
