@@ -17,11 +17,13 @@ std::uint64_t OwnerKey(const btCollisionObject& object) {
 
 // A copy of the shape, kept in `owned` with the copies of its parts; null for a kind of shape
 // the engine does not make.
-btCollisionShape* CopyShape(const btCollisionShape& shape, std::vector<std::unique_ptr<btCollisionShape>>& owned) {
+btCollisionShape* CopyShape(const btCollisionShape& shape,
+                            std::vector<std::unique_ptr<btCollisionShape>>& owned) {
     std::unique_ptr<btCollisionShape> copy;
     switch (shape.getShapeType()) {
         case BOX_SHAPE_PROXYTYPE:
-            copy = std::make_unique<btBoxShape>(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
+            copy = std::make_unique<btBoxShape>(
+                static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
             break;
         case SPHERE_SHAPE_PROXYTYPE:
             copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getRadius());

@@ -41,7 +41,8 @@ double EngineRays(const std::vector<EngagedBattle::Fighter>& fighters) {
         f.leader->SetPositionAndRotation(f.leader->position(), f.leader->rotation());
         const engine::Vector3 origin = f.leader->position(), direction = f.leader->forward();
         const Clock::time_point start = Clock::now();
-        benchmark::DoNotOptimize(engine::Physics::Raycast(origin, direction, engine::Physics::kInfinity, hit));
+        benchmark::DoNotOptimize(
+            engine::Physics::Raycast(origin, direction, engine::Physics::kInfinity, hit));
         busy += Since(start);
     }
     return busy;

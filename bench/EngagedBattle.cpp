@@ -42,12 +42,13 @@ EngagedBattle::EngagedBattle(int enemies) : run_(BenchOptions()) {
     const engine::Vector3 centre = ship->transform().position();
     for (std::size_t i = 0; i < found.size(); ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(found.size());
-        found[i]->transform().root().SetPosition(centre +
-                                                 engine::Vector3{std::cos(angle), 0, std::sin(angle)} * kRingRadius);
+        found[i]->transform().root().SetPosition(
+            centre + engine::Vector3{std::cos(angle), 0, std::sin(angle)} * kRingRadius);
         enemies_.emplace_back(found[i]);
     }
     for (int frame = 0; frame < kSettleFrames; ++frame) Frame();
-    if (error_.empty() && static_cast<int>(Fighters().size()) != enemies) error_ = "not every enemy engaged the player";
+    if (error_.empty() && static_cast<int>(Fighters().size()) != enemies)
+        error_ = "not every enemy engaged the player";
 }
 
 // The physics step is a hook after the fixed updates that the physics world adds when it is made,
@@ -60,11 +61,14 @@ void EngagedBattle::TimeTheStep() {
     });
     auto& world = static_cast<btDiscreteDynamicsWorld&>(engine::PhysicsWorld::Get().collisionWorld());
     world.setInternalTickCallback(
-        [](btDynamicsWorld* w, btScalar) { ++static_cast<EngagedBattle*>(w->getWorldUserInfo())->bulletSteps_; },
+        [](btDynamicsWorld* w, btScalar) {
+            ++static_cast<EngagedBattle*>(w->getWorldUserInfo())->bulletSteps_;
+        },
         this);
     engine::FrameHooks::Add(engine::FrameStage::AfterFixedUpdate, [this] {
         stepSeconds_ += std::chrono::duration<double>(Clock::now() - stepStart_).count();
-        if (bulletSteps_ != bulletStepsAtStart_ + 1 && error_.empty()) error_ = "the physics step was not timed";
+        if (bulletSteps_ != bulletStepsAtStart_ + 1 && error_.empty())
+            error_ = "the physics step was not timed";
     });
 }
 
@@ -74,7 +78,8 @@ EngagedBattle::FrameTimes EngagedBattle::Frame() {
     const Clock::time_point start = Clock::now();
     run_.Step(kStepFrame);
     const FrameTimes times{std::chrono::duration<double>(Clock::now() - start).count(), stepSeconds_};
-    if (bulletSteps_ != stepsBefore + 1 && error_.empty()) error_ = "a frame did not hold exactly one physics step";
+    if (bulletSteps_ != stepsBefore + 1 && error_.empty())
+        error_ = "a frame did not hold exactly one physics step";
     if (HealthPlayerController* health = health_.Get()) {
         health->currentHealth = health->maxHealth;
         health->currentShield = health->maxShield;

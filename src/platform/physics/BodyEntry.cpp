@@ -40,9 +40,7 @@ BodyEntry::BodyEntry(Rigidbody& rigidbody) : rigidbody(rigidbody), transform_(ri
 
 BodyEntry::~BodyEntry() = default;
 
-btTransform BodyEntry::EnginePose() const {
-    return ToBullet(transform_.position(), transform_.rotation());
-}
+btTransform BodyEntry::EnginePose() const { return ToBullet(transform_.position(), transform_.rotation()); }
 
 btTransform BodyEntry::BulletPoseOfObject() const {
     return body_->getWorldTransform() * principal_.inverse();
@@ -109,7 +107,8 @@ void BodyEntry::SyncPose(btCollisionWorld& world, bool bounds) {
     if (rigidbody.isKinematic()) {
         body_->setWorldTransform(EnginePose() * principal_);
     } else {
-        if (SameBits(transform_.position(), lastPosition_) && SameBits(transform_.rotation(), lastRotation_)) return;
+        if (SameBits(transform_.position(), lastPosition_) && SameBits(transform_.rotation(), lastRotation_))
+            return;
         body_->setCenterOfMassTransform(EnginePose() * principal_);
         RecordPose();
     }

@@ -73,7 +73,8 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
     touchingNow_.clear();
     overlappingNow_.clear();
     for (auto first = points_.begin(); first != points_.end();) {
-        const auto last = std::find_if(first, points_.end(), [&](const PairPoint& p) { return p.pair != first->pair; });
+        const auto last =
+            std::find_if(first, points_.end(), [&](const PairPoint& p) { return p.pair != first->pair; });
         const Pair pair = first->pair;
         const ColliderEntry& a = *first->first;
         const ColliderEntry& b = *first->second;

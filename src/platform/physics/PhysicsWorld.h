@@ -94,8 +94,8 @@ private:
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool structureDirty_ = false;
-    bool refilter_ = false;      // the layer matrix changed: pairs are formed again
-    bool boundsBehind_ = false;  // the last step moved bodies after Bullet took their bounds
+    bool refilter_ = false;            // the layer matrix changed: pairs are formed again
+    bool boundsBehind_ = false;        // the last step moved bodies after Bullet took their bounds
     std::uint64_t posesSyncedAt_ = 0;  // the Transform clock at the last pose sync
 };
 

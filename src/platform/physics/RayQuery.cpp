@@ -40,9 +40,9 @@ public:
         const int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* c = ColliderEntry::Of(*r.m_collisionObject, part);
         if (!c || !Accepts(*c)) return m_closestHitFraction;
-        const btVector3 normal = normalInWorldSpace
-                                     ? r.m_hitNormalLocal
-                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal =
+            normalInWorldSpace ? r.m_hitNormalLocal
+                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (!nearestOnly_) {
             all.push_back({c, r.m_hitFraction, normal});
         } else if (r.m_hitFraction < m_closestHitFraction && !c->collider.ContainsPoint(origin_)) {

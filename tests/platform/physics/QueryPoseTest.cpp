@@ -13,7 +13,8 @@ namespace {
 // The name of what a ray straight down through (x, ·, z) meets first, triggers included, or "".
 std::string Below(float x, float z, float height = 5) {
     RaycastHit hit;
-    return Physics::Raycast({x, height, z}, Vector3::Down(), 100, hit) ? hit.collider->gameObject().name() : "";
+    return Physics::Raycast({x, height, z}, Vector3::Down(), 100, hit) ? hit.collider->gameObject().name()
+                                                                       : "";
 }
 
 // A static post at (0, 0, 10) on a stand at the origin, and an empty cart at (-5, 0, 0).
@@ -43,27 +44,40 @@ TEST_P(QueryPoseCase, AQueryAfterAMoveSeesThePostAtItsNewPlace) {
     EXPECT_EQ(Below(c.x, c.z), "post") << "and the step keeps it there";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, QueryPoseCase,
-    ::testing::Values(
-        PoseCase{"moved", [](Transform& post, Transform&, Transform&) { post.SetPosition({5, 0, 10}); }, 5, 10},
-        PoseCase{"moved_locally", [](Transform& post, Transform&, Transform&) { post.SetLocalPosition({0, 0, 20}); },
-                 0, 20},
-        PoseCase{"moved_and_back",
-                 [](Transform& post, Transform&, Transform&) {
-                     post.SetPosition({5, 0, 10});
-                     ASSERT_EQ(Below(5, 10), "post");
-                     post.SetPosition({0, 0, 10});
-                 },
-                 0, 10},
-        PoseCase{"parent_moved", [](Transform&, Transform& stand, Transform&) { stand.SetPosition({5, 0, 0}); }, 5,
-                 10},
-        PoseCase{"parent_turned",
-                 [](Transform&, Transform& stand, Transform&) { stand.SetRotation(Quaternion::Euler(0, 90, 0)); }, 10,
-                 0},
-        PoseCase{"new_parent", [](Transform& post, Transform&, Transform& cart) { post.SetParent(&cart, false); },
-                 -5, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, QueryPoseCase,
+                         ::testing::Values(PoseCase{"moved",
+                                                    [](Transform& post, Transform&, Transform&) {
+                                                        post.SetPosition({5, 0, 10});
+                                                    },
+                                                    5, 10},
+                                           PoseCase{"moved_locally",
+                                                    [](Transform& post, Transform&, Transform&) {
+                                                        post.SetLocalPosition({0, 0, 20});
+                                                    },
+                                                    0, 20},
+                                           PoseCase{"moved_and_back",
+                                                    [](Transform& post, Transform&, Transform&) {
+                                                        post.SetPosition({5, 0, 10});
+                                                        ASSERT_EQ(Below(5, 10), "post");
+                                                        post.SetPosition({0, 0, 10});
+                                                    },
+                                                    0, 10},
+                                           PoseCase{"parent_moved",
+                                                    [](Transform&, Transform& stand, Transform&) {
+                                                        stand.SetPosition({5, 0, 0});
+                                                    },
+                                                    5, 10},
+                                           PoseCase{"parent_turned",
+                                                    [](Transform&, Transform& stand, Transform&) {
+                                                        stand.SetRotation(Quaternion::Euler(0, 90, 0));
+                                                    },
+                                                    10, 0},
+                                           PoseCase{"new_parent",
+                                                    [](Transform& post, Transform&, Transform& cart) {
+                                                        post.SetParent(&cart, false);
+                                                    },
+                                                    -5, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ATriggerRidingAFallingBodyIsFoundWhereTheBodyIsNow) {
     GameObject* raft = Spawn("raft", {0, 10, 0});
