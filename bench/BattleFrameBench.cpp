@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
+#include <vector>
 
 #include "BareBulletWorld.h"
 #include "BenchOptions.h"
