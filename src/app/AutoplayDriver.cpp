@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "battle/EnemyShip.h"
+#include "battle/HealthPlayerController.h"
 #include "battle/StatusShipController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -71,7 +72,10 @@ bool AutoplayDriver::TakeResult() {
         resultTaken_ = true;
         ++results_;
         const bool won = engine::GameObject::Find(kWinLabel) != nullptr;
-        engine::Debug::Log(fmt::format("Autoplay: battle {} {}", results_, won ? "won" : "lost"));
+        const auto* health = engine::FindObjectOfType<HealthPlayerController>();
+        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
+                                       health ? health->currentHealth : 0.0f,
+                                       health ? health->maxHealth : 0.0f));
         engine::Input::SetFingers({});
     }
     if (!Done()) engine::UI::Click(kResultToMenu);

@@ -1,7 +1,11 @@
 #include "app/RunnerOptions.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <stdexcept>
+#include <string_view>
 
 #include "platform/system/SystemLanguage.h"
 
@@ -13,18 +17,20 @@ std::string DefaultDataDir() {
     return "navalbattle-data";
 }
 
+// The whole text as one number of type T: no blanks, "+" or trailing junk, and a value beyond the
+// type's range is refused, never wrapped (std::from_chars reports it).
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    try {
-        std::size_t used = 0;
-        if constexpr (std::is_floating_point_v<T>)
-            out = static_cast<T>(std::stod(text, &used));
-        else
-            out = static_cast<T>(std::stoll(text, &used));
-        return used == text.size();
-    } catch (const std::exception&) {
-        return false;
-    }
+std::optional<T> ParseNumber(std::string_view text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    if (failure != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int> ParsePositive(std::string_view text) {
+    const auto n = ParseNumber<int>(text);
+    return n && *n > 0 ? n : std::nullopt;
 }
 
 }  // namespace
@@ -32,7 +38,8 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string RunnerUsage() {
     return "usage: navalbattle [options]\n"
            "  --assets DIR       the app's packaged files (default: the source tree's assets/)\n"
-           "  --data-dir DIR     where the saved store prefs.db lives (default: ~/.local/share/navalbattle)\n"
+           "  --data-dir DIR     where the saved store prefs.db lives (default: ~/.local/share/navalbattle;\n"
+           "                     empty: the store stays in memory)\n"
            "  --fast             fast clock: 60 frames a simulated second, no waiting\n"
            "  --seconds S        stop after S seconds of run time\n"
            "  --seed N           seed of the random source (default 1)\n"
@@ -47,6 +54,7 @@ std::string RunnerUsage() {
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
+    static const std::string kPositive = "a whole number from 1 to " + std::to_string(INT_MAX);
     RunnerOptions o;
     o.assetsDir = NB_DEFAULT_ASSETS_DIR;
     o.dataDir = DefaultDataDir();
@@ -59,8 +67,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             }
             return args[++i];
         };
-        auto bad = [&](const std::string& v) {
-            error = "bad value for " + a + ": " + v;
+        auto bad = [&](const std::string& v, const std::string& expected) {
+            error = "bad value for " + a + ": " + (v.empty() ? "\"\"" : v) + " (expected " + expected + ")";
             return std::nullopt;
         };
         if (a == "--help" || a == "-h") {
@@ -71,10 +79,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.autoplay = true;
         } else if (a == "--battles") {
             auto v = value();
-            int n = 0;
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, n) || n <= 0) return bad(*v);
-            o.battles = n;
+            o.battles = ParsePositive(*v);
+            if (!o.battles) return bad(*v, kPositive);
         } else if (a == "--development") {
             o.development = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
@@ -83,38 +90,40 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (a == "--assets") o.assetsDir = *v;
             if (a == "--data-dir") o.dataDir = *v;
             if (a == "--language") {
-                if (!engine::ParseSystemLanguage(*v)) return bad(*v);
+                if (!engine::ParseSystemLanguage(*v))
+                    return bad(*v, "a language name such as English or Russian");
                 o.language = *v;
             }
-            if (a == "--log") o.logFile = *v;
+            if (a == "--log") {
+                if (v->empty()) return bad(*v, "a file name");
+                o.logFile = *v;
+            }
         } else if (a == "--seconds") {
             auto v = value();
-            double s = 0;
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, s) || s < 0) return bad(*v);
+            const auto s = ParseNumber<double>(*v);
+            if (!s || !std::isfinite(*s) || *s < 0) return bad(*v, "a finite number of seconds, 0 or more");
             o.seconds = s;
         } else if (a == "--seed") {
             auto v = value();
-            long long n = 0;
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, n) || n < 0 || n > UINT32_MAX) return bad(*v);
-            o.seed = static_cast<std::uint32_t>(n);
+            const auto n = ParseNumber<std::uint32_t>(*v);
+            if (!n) return bad(*v, "a whole number from 0 to " + std::to_string(UINT32_MAX));
+            o.seed = *n;
         } else if (a == "--memory") {
             auto v = value();
-            int n = 0;
             if (!v) return std::nullopt;
-            if (!ParseNumber(*v, n) || n <= 0) return bad(*v);
-            o.memoryMB = n;
+            o.memoryMB = ParsePositive(*v);
+            if (!o.memoryMB) return bad(*v, "megabytes, " + kPositive);
         } else if (a == "--screen") {
             auto v = value();
             if (!v) return std::nullopt;
             const auto x = v->find('x');
-            int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v->substr(0, x), w) || !ParseNumber(v->substr(x + 1), h) ||
-                w <= 0 || h <= 0)
-                return bad(*v);
-            o.screenWidth = w;
-            o.screenHeight = h;
+            const std::string_view text(*v);
+            o.screenWidth = ParsePositive(text.substr(0, x));
+            o.screenHeight = x == std::string::npos ? std::nullopt : ParsePositive(text.substr(x + 1));
+            if (!o.screenWidth || !o.screenHeight)
+                return bad(*v, "WIDTHxHEIGHT in pixels, each " + kPositive);
         } else {
             error = "unknown option: " + a;
             return std::nullopt;

@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
     engineOptions.clock = options->fast ? engine::ClockKind::Fast : engine::ClockKind::Real;
     engineOptions.seed = options->seed;
     engine::Engine app(engineOptions);
-    if (!options->logFile.empty()) engine::Debug::SetLogFile(options->logFile);
+    if (!engine::Debug::SetLogFile(options->logFile)) {
+        std::cerr << "navalbattle: cannot open the log file " << options->logFile << " for writing\n";
+        return 2;
+    }
+    if (options->dataDir.empty())
+        engine::Debug::LogWarning(
+            "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");
 
     auto& facts = engine::Application::Facts();
     if (options->screenWidth) {

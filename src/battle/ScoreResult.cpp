@@ -11,6 +11,7 @@
 #include "foundation/Localizator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
+#include "platform/store/SaveBatch.h"
 #include "shell/MoneyBehaviour.h"
 
 namespace {
@@ -130,9 +131,12 @@ void ScoreResult::OnShipCountChanged() {
     if (CountShipRemain == 0) Invoke([this] { GameWin(); }, kWinDelay);
 }
 
-// The player may sink during the delay: then the battle is already lost.
+// The player may sink during the delay: then the battle is already lost. A result's counts,
+// coins, experience and level reach the file in one transaction, so that a kill cannot keep some
+// of them without the others.
 void ScoreResult::GameWin() {
     if (resultDecided_) return;
+    const engine::SaveBatch batch;
     CountBattle(TOTAL_BATTLES_COUNT);
     CountBattle(WINS_COUNT);
     if (auto menu = NGameMenu::S().Instance) menu->OnWon();
@@ -140,6 +144,7 @@ void ScoreResult::GameWin() {
 }
 
 void ScoreResult::StatWin() {
+    const engine::SaveBatch batch;
     auto self = S().Instance;
     if (self && self->DecideResult()) self->StartResult(true);
 }
@@ -147,6 +152,7 @@ void ScoreResult::StatWin() {
 void ScoreResult::StatLose() {
     auto self = S().Instance;
     if (!self || !self->DecideResult()) return;
+    const engine::SaveBatch batch;
     CountBattle(TOTAL_BATTLES_COUNT);
     self->StartResult(false);
 }

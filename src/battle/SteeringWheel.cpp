@@ -10,6 +10,8 @@ namespace {
 constexpr float kTurnStep = 7;    // degrees per step toward the finger
 constexpr float kReturnStep = 5;  // degrees per step back to 0
 constexpr float kQuarterTurn = 90;
+constexpr float kHalfTurn = 180;
+constexpr float kHalfTurnTolerance = 1e-3f;  // an angle read back from the rotation is not exact
 constexpr engine::Vector2 kScreenUp{0, 1};
 constexpr engine::Vector2 kScreenLeft{-1, 0};
 }  // namespace
@@ -18,8 +20,7 @@ SteeringWheel::Statics& SteeringWheel::S() { return engine::PerRun<Statics>(); }
 
 void SteeringWheel::Start() {
     rect = GetComponent<engine::RectTransform>();
-    const float z = transform().localEulerAngles().z;
-    angle_ = z > 180 ? z - 360 : z;
+    angle_ = Wrap(transform().localEulerAngles().z);
 }
 
 void SteeringWheel::Press() { state = kHeld; }
@@ -27,20 +28,38 @@ void SteeringWheel::Press() { state = kHeld; }
 void SteeringWheel::Release() { state = kReturning; }
 
 void SteeringWheel::FixedUpdate() {
+    float next = angle_;
     if (state == kHeld) {
         const engine::RectTransform* wheel = rect.Get();
         if (!wheel) return;
         const engine::Vector2 centre = wheel->ScreenPosition();
         const std::optional<engine::Vector2> touch = HeldTouch(centre);
         if (!touch) return;
-        Turn(engine::Mathf::MoveTowardsAngle(angle_, TargetAngle(*touch - centre), kTurnStep));
+        next = StepTowards(angle_, TargetAngle(*touch - centre));
     } else if (state == kReturning) {
-        if (angle_ == 0) {
+        if (angle_ == 0)
             state = kIdle;
-            return;
-        }
-        Turn(engine::Mathf::MoveTowards(angle_, 0, kReturnStep));
+        else
+            next = engine::Mathf::MoveTowards(angle_, 0, kReturnStep);
+    } else {
+        return;
     }
+    Turn(next);
+}
+
+float SteeringWheel::StepTowards(float angle, float target) {
+    float delta = engine::Mathf::DeltaAngle(angle, target);
+    // Half a turn apart both ways are equally short: go through 0, the way that stays in -90..90.
+    if (engine::Mathf::Abs(delta) >= kHalfTurn - kHalfTurnTolerance && angle != 0)
+        delta = angle > 0 ? -kHalfTurn : kHalfTurn;
+    if (engine::Mathf::Abs(delta) <= kTurnStep) return target;
+    return Wrap(angle + (delta > 0 ? kTurnStep : -kTurnStep));
+}
+
+float SteeringWheel::Wrap(float angle) {
+    if (angle > kHalfTurn) return angle - 2 * kHalfTurn;
+    if (angle <= -kHalfTurn) return angle + 2 * kHalfTurn;
+    return angle;
 }
 
 std::optional<engine::Vector2> SteeringWheel::HeldTouch(engine::Vector2 centre) const {

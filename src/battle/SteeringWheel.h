@@ -35,8 +35,13 @@ private:
     std::optional<engine::Vector2> HeldTouch(engine::Vector2 centre) const;
     // The bearing of the touch from screen-up, signed positive to the left, at most 90 each way.
     static float TargetAngle(engine::Vector2 offset);
+    // At most one step toward the target the shorter way about the circle.
+    static float StepTowards(float angle, float target);
+    // The angle as the wheel's rotation reads it: -180 (exclusive) to 180.
+    static float Wrap(float angle);
     void Turn(float angle);
 
-    // Kept beside the rotation: read back from it, the angle would drift off whole degrees.
+    // Kept beside the rotation, in -180..180: read back from it, the angle would drift off whole
+    // degrees.
     float angle_ = 0;
 };

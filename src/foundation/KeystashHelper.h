@@ -5,8 +5,9 @@
 #include "platform/math/Vector3.h"
 
 // The game's access to the key-value store: keys and values pass through unchanged, and every
-// write is saved at once. Booleans are integers (nonzero reads as true); vectors and rotations
-// take one float key per component (key + ".x", ".y", ".z", ".w").
+// write is saved at once (while an engine::SaveBatch lives, when the batch ends). Booleans are integers
+// (nonzero reads as true); vectors and rotations take one float key per component (key + ".x", ".y", ".z",
+// ".w").
 class KeystashHelper {
 public:
     KeystashHelper() = delete;

@@ -1,11 +1,11 @@
 #include "foundation/Localizator.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
 #include <stdexcept>
 
 #include "foundation/CDebug.h"
+#include "foundation/KeyTokenCharacters.h"
 #include "platform/core/RunState.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
@@ -27,12 +27,6 @@ std::vector<std::string> Names(const std::vector<SystemLanguage>& languages) {
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
-}
-
-// A key token's characters: word characters (letters, digits, underscore) and blanks.
-bool IsKeyChar(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return std::isalnum(u) || c == '_' || c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 }  // namespace
@@ -190,8 +184,8 @@ std::string Localizator::NotFound(const std::string& key) {
     return text;
 }
 
-// Replaces each "[key]" whose key is made of ASCII word characters and blanks only; any other
-// character between the brackets ("[a-b]") leaves the brackets as they are. A run of no such
+// Replaces each "[key]" whose key is made of word characters (of any script) and blanks only; any
+// other character between the brackets ("[a-b]") leaves the brackets as they are. A run of no such
 // characters is still a key: "[]" is replaced by the text of the empty key (a not-found text
 // unless a line without a `text` attribute supplied one). A scan by hand instead of a
 // pattern: every character is looked at once, so long texts of unclosed brackets stay linear.
@@ -201,8 +195,7 @@ std::string Localizator::Localize(std::string_view source) {
     std::size_t copied = 0;
     std::size_t from = 0;
     for (std::size_t open; (open = source.find('[', from)) != std::string_view::npos;) {
-        std::size_t close = open + 1;
-        while (close < source.size() && IsKeyChar(source[close])) ++close;
+        const std::size_t close = KeyTokenCharacters::RunEnd(source, open + 1);
         from = close;  // no "[" lies between: the next token can only start here
         if (close == source.size() || source[close] != ']') continue;
         result.append(source.substr(copied, open - copied));

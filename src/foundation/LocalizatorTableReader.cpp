@@ -11,6 +11,17 @@ pugi::xml_node LastChildNamed(const pugi::xml_node& parent, const char* name) {
     return {};
 }
 
+// Collects all the text within an element in document order, so that mixed content such as
+// "a<b>c</b>d" gives "acd"; comments and processing instructions add nothing. pugixml walks the
+// tree without recursion, so deep nesting is safe.
+struct WholeText : pugi::xml_tree_walker {
+    std::string text;
+    bool for_each(pugi::xml_node& node) override {
+        if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
+        return true;
+    }
+};
+
 }  // namespace
 
 pugi::xml_node LocalizatorTableReader::ParseBody(pugi::xml_document& document, const std::string& text) {
@@ -41,10 +52,12 @@ void LocalizatorTableReader::ReadLines(const pugi::xml_node& body, const Languag
     for (pugi::xml_node line = text.last_child(); line; line = line.previous_sibling()) {
         if (line.type() != pugi::node_element || std::string_view(line.name()) != "Line") continue;
         const std::string key = line.attribute("text").value();
-        for (const pugi::xml_node& translation : line.children()) {
+        for (pugi::xml_node translation : line.children()) {
             const auto tag = tags.find(translation.name());
             if (translation.type() != pugi::node_element || tag == tags.end()) continue;
-            const std::string value = translation.text().get();
+            WholeText whole;
+            translation.traverse(whole);
+            const std::string& value = whole.text;
             table[key].emplace(tag->second, value.empty() ? key : value);
         }
     }

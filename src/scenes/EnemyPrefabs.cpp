@@ -30,8 +30,15 @@ constexpr EnemyClass kClasses[kEnemyClasses] = {
     {300, 90, 0.8f, 60, {12, 10, 50}},
 };
 
-constexpr float kGunGroupHeight = 2;
-constexpr float kGunGroupOutboard = 4;  // the balls leave clear of the hull
+// The gun groups. LG's ray aims the volleys: at the water line it meets every player hull,
+// however low its deck. A ball leaves from RG's own frame at RG's local position plus
+// (5 i + TypeOfShip, 2 TypeOfShip, 0), so RG's height counts twice and its distance off the keel
+// runs along the ship: RG sits TypeOfShip below the water line, which starts the balls at the
+// water line too, and both groups sit as far off the keel as the middle of the volley's spread,
+// which centres the volley on LG's line of aim.
+constexpr float kAimHeight = 0;
+float LaunchFrameHeight(int typeOfShip) { return -static_cast<float>(typeOfShip); }
+float GunGroupOffKeel(int typeOfShip) { return typeOfShip + 2.5f * (3 * typeOfShip - 1); }
 constexpr float kBarAboveHull = 6;
 constexpr float kBigExplosionLifetime = 3;
 constexpr float kAgentSpeed = 3.5f;
@@ -54,9 +61,9 @@ engine::NavMeshAgent* AddAgent(engine::GameObject& object, bool enabled) {
 }
 
 // A gun group on the left side facing left; the ship mirrors it to the side of the player.
-void AddGunGroup(engine::GameObject& ship, const char* name, float halfWidth, bool withAgent) {
+void AddGunGroup(engine::GameObject& ship, const char* name, int typeOfShip, float height, bool withAgent) {
     engine::GameObject* group = engine::GameObject::Create(name, &ship.transform());
-    group->transform().SetLocalPosition({-(halfWidth + kGunGroupOutboard), kGunGroupHeight, 0});
+    group->transform().SetLocalPosition({-GunGroupOffKeel(typeOfShip), height, 0});
     group->transform().SetLocalRotation(engine::Quaternion::LookRotation(engine::Vector3::Left()));
     // LG leads the chase (the ship rides under it), so it is the group with an agent.
     if (withAgent) AddAgent(*group, false);
@@ -80,8 +87,8 @@ engine::Prefab EnemyShipTemplate(int typeOfShip) {
                 root.SetTag("Enemy");
                 root.AddComponent<engine::BoxCollider>()->SetSize(kind.hull);
                 AddAgent(root, true);
-                AddGunGroup(root, "LG", kind.hull.x / 2, true);
-                AddGunGroup(root, "RG", kind.hull.x / 2, false);
+                AddGunGroup(root, "LG", typeOfShip, kAimHeight, true);
+                AddGunGroup(root, "RG", typeOfShip, LaunchFrameHeight(typeOfShip), false);
 
                 auto* ship = root.AddComponent<EnemyShip>();
                 ship->TypeOfShip = typeOfShip;

@@ -12,16 +12,22 @@
 namespace scenes {
 
 namespace {
-constexpr float kBallMass = 10;  // the guns' forces give it about 100 units/s
+constexpr float kPlayerBallMass = 10;  // the guns' forces give it about 100 units/s
+// An enemy's volley pushes each ball for one physics step (0.02 s) by 40000 ahead and by
+// 10 x the aimed distance D upward, so it flies at 800/m and climbs at 0.2 D/m. It comes back
+// down to its launch height after D/(800/m) seconds, having flown just D, when
+// 0.2 D/m = 9.81/2 x D m/800, that is m = sqrt(320/9.81): the volley reaches the aimed height at
+// every distance, and the random lift factor alone scatters it.
+constexpr float kEnemyBallMass = 5.71f;
 constexpr float kBallRadius = 0.5f;
 constexpr float kEffectLifetime = 1;
 constexpr float kDelayShoot = 0.5f;
 
-engine::Prefab CannonBall(std::string tag, std::string hurts) {
-    return {"CannonBall", [tag, hurts](engine::GameObject& root) {
+engine::Prefab CannonBall(std::string tag, std::string hurts, float mass) {
+    return {"CannonBall", [tag, hurts, mass](engine::GameObject& root) {
                 root.SetTag(tag);
                 auto* body = root.AddComponent<engine::Rigidbody>();
-                body->SetMass(kBallMass);
+                body->SetMass(mass);
                 root.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
                 auto* ball = root.AddComponent<CannonBallController>();
                 ball->playerTag = hurts;
@@ -46,8 +52,8 @@ void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& p
 }
 }  // namespace
 
-engine::Prefab PlayerCannonBall() { return CannonBall("PCore", ""); }
-engine::Prefab EnemyCannonBall() { return CannonBall("Untagged", "Player"); }
+engine::Prefab PlayerCannonBall() { return CannonBall("PCore", "", kPlayerBallMass); }
+engine::Prefab EnemyCannonBall() { return CannonBall("Untagged", "Player", kEnemyBallMass); }
 
 engine::Prefab ExplosionShoot() { return Effect("ExplosionShoot"); }
 engine::Prefab ExplosionSmall() { return Effect("ExplosionSmall"); }

@@ -18,7 +18,8 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 
-// The build of one ship: hull size (width, height, length) and where its masts stand.
+// The build of one ship: hull size (width, height, length) and where its masts stand. A hull of
+// 30 or more catches 7 of the 9 balls of the heaviest enemy's volley, spread 5 apart on its beam.
 struct ShipLayout {
     Vector3 hull;
     std::vector<float> mastsZ;  // bow first
@@ -27,10 +28,10 @@ struct ShipLayout {
 
 ShipLayout LayoutOf(ShipType type) {
     switch (type) {
-        case ShipType::Corvette: return {{8, 4, 24}, {5, -4}, 14};
-        case ShipType::Shooner: return {{9, 5, 28}, {7, -6}, 16};
-        case ShipType::Drakar: return {{7, 3, 26}, {3, -5}, 12};
-        case ShipType::Frigate: return {{12, 6, 36}, {10, 0, -10}, 20};
+        case ShipType::Corvette: return {{8, 4, 30}, {5, -4}, 14};
+        case ShipType::Shooner: return {{9, 5, 32}, {7, -6}, 16};
+        case ShipType::Drakar: return {{7, 3, 30}, {3, -5}, 12};
+        case ShipType::Frigate: return {{12, 6, 40}, {10, 0, -10}, 20};
     }
     return {};
 }

@@ -20,9 +20,15 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
     EXPECT_NE(r.output.find("Autoplay: done after 3 results"), std::string::npos) << r.output;
 
     int wins = 0, losses = 0;
-    const std::regex result("Autoplay: battle \\d+ (won|lost)");
-    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), result); it != std::sregex_iterator(); ++it)
-        ((*it)[1] == "won" ? wins : losses)++;
+    const std::regex result("Autoplay: battle \\d+ (won|lost), health (-?[0-9.]+)/([0-9.]+)");
+    for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), result);
+         it != std::sregex_iterator(); ++it) {
+        const bool won = (*it)[1] == "won";
+        (won ? wins : losses)++;
+        const double health = std::stod((*it)[2]), maxHealth = std::stod((*it)[3]);
+        EXPECT_LE(health, maxHealth) << it->str();
+        EXPECT_EQ(health > 0, won) << it->str();
+    }
     ASSERT_EQ(wins + losses, 3);
     EXPECT_GE(wins, 1);
 

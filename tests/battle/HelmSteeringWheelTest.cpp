@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "battle/SteeringWheel.h"
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
@@ -22,10 +24,11 @@ protected:
         StartWheel();
     }
 
-    // A fresh run with the wheel at kCentre on the screen, past its first frame.
-    void StartWheel() {
+    // A fresh run with the wheel at kCentre on the screen, turned to `angle`, past its first frame.
+    void StartWheel(float angle = 0) {
         StartEngine();
         engine::GameObject* object = engine::GameObject::Create("SteeringWheel");
+        object->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, angle));
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 0};
         rect->anchoredPosition = kCentre;
@@ -101,6 +104,59 @@ TEST_F(HelmSteeringWheelTest, APressWhileReturningHoldsItFromWhereItIs) {
     wheel->Press();
     engine->Step(kFrame);
     EXPECT_EQ(Angle(), 72.0f);
+}
+
+TEST_F(HelmSteeringWheelTest, TurnsTheShorterWayAboutTheCircleAndThroughTheMiddleWhenHalfATurnApart) {
+    struct Case {
+        const char* what;
+        float start;
+        engine::Vector2 finger;  // its target angle
+        float target;
+        float firstStep;
+        int steps;  // to reach the target, each one 7 degrees the same way
+    };
+    const Case cases[] = {
+        {"a finger sliding under the wheel to the right", 90, {100, -100}, -90, 83, 26},
+        {"a finger sliding under the wheel to the left", -90, {-100, -100}, 90, -83, 26},
+        {"half a turn apart off the middle", 135, {100, 100}, -45, 128, 26},
+        {"half a turn apart off the middle, the other way", -135, {-100, 100}, 45, -128, 26},
+        {"the shorter way across the bottom", 170, {100, 0}, -90, 177, 15},
+        {"the shorter way across the bottom, the other way", -170, {-100, 0}, 90, -177, 15},
+        {"across the middle", 60, {100, 100}, -45, 53, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWheel(c.start);
+        Touch({c.finger});
+        wheel->Press();
+        const float way = engine::Mathf::DeltaAngle(c.start, c.firstStep) > 0 ? 1.0f : -1.0f;
+        float previous = c.start;
+        for (int step = 1; step <= c.steps; ++step) {
+            engine->Step(kFrame);
+            if (step == 1) {
+                EXPECT_NEAR(Angle(), c.firstStep, 1e-3);
+            }
+            const float turned = engine::Mathf::DeltaAngle(previous, Angle()) * way;
+            ASSERT_TRUE(turned > 0 && turned <= 7 + 1e-3) << "step " << step << " to " << Angle();
+            ASSERT_TRUE(Angle() > -180 && Angle() <= 180) << "step " << step << " to " << Angle();
+            if (step < c.steps) {
+                ASSERT_GT(std::abs(engine::Mathf::DeltaAngle(Angle(), c.target)), 1e-3) << "step " << step;
+            }
+            previous = Angle();
+        }
+        EXPECT_NEAR(Angle(), c.target, 1e-3);
+        engine->StepFrames(3, kFrame);
+        EXPECT_NEAR(Angle(), c.target, 1e-3) << "it stays";
+    }
+}
+
+TEST_F(HelmSteeringWheelTest, ReturningAtTheMiddleStillWritesTheAngle) {
+    SteeringWheel::S().steerAngle = 40;  // left by the wheel of an earlier scene
+    wheel->Release();
+    engine->Step(kFrame);
+    EXPECT_EQ(wheel->state, SteeringWheel::kIdle);
+    EXPECT_EQ(Angle(), 0.0f);
+    EXPECT_EQ(wheel->transform().localRotation(), engine::Quaternion::Identity());
 }
 
 TEST_F(HelmSteeringWheelTest, FollowsTheFingerNearestItsCentreTheFirstOfEquals) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ResultMenuScene.h"
 #include "ads/Ad.h"
 #include "foundation/KeystashHelper.h"
+#include "platform/store/KeyValueStore.h"
 #include "shell/MoneyBehaviour.h"
 
 namespace battle_test {
@@ -133,6 +135,47 @@ TEST_F(ResultBattleTest, OnlyTheFirstResultOfABattleCounts) {
         EXPECT_EQ(Saved(ScoreResult::WINS_COUNT), c.wins);
         EXPECT_EQ(Saved(ScoreResult::EXPERIENCE), c.experience);
         EXPECT_EQ(Saved("MoneyAmount"), c.coins);
+    }
+}
+
+// What a kill while a result is paid would leave: read by a second connection as the coins are
+// paid, the file holds none of the result yet; after that frame it holds all of it.
+TEST_F(ResultBattleTest, AResultReachesTheFileInOneSave) {
+    struct Case {
+        std::string name;
+        bool win;
+        int experience, level, coins, wins;
+    };
+    const Case cases[] = {{"win", true, 100 + 40, 2, 50, 1}, {"loss", false, 25 + 20, 1, 10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartEngine();
+        KeystashHelper::DeleteAll();
+        OpenBattle();
+        const auto file = [this] {
+            auto store = std::make_unique<engine::KeyValueStore>();
+            EXPECT_TRUE(store->Open(data.path().string()));
+            return store;
+        };
+        std::optional<int> battlesInFileAsCoinsArePaid;
+        MoneyBehaviour::S().OnNewMoneyAmount.Subscribe([&](int, bool) {
+            battlesInFileAsCoinsArePaid = file()->GetInt(ScoreResult::TOTAL_BATTLES_COUNT);
+        });
+        SinkEnemy(20);
+        if (c.win)
+            SinkEnemy(20);
+        else
+            SinkPlayer();
+        engine->StepSeconds(2.5);
+
+        ASSERT_TRUE(battlesInFileAsCoinsArePaid.has_value());
+        EXPECT_EQ(*battlesInFileAsCoinsArePaid, 0);
+        const auto saved = file();
+        EXPECT_EQ(saved->GetInt(ScoreResult::TOTAL_BATTLES_COUNT), 1);
+        EXPECT_EQ(saved->GetInt(ScoreResult::WINS_COUNT), c.wins);
+        EXPECT_EQ(saved->GetInt("MoneyAmount"), c.coins);
+        EXPECT_EQ(saved->GetInt(ScoreResult::EXPERIENCE), c.experience);
+        EXPECT_EQ(saved->GetInt(ScoreResult::LEVEL), c.level);
     }
 }
 

@@ -45,6 +45,27 @@ TEST_F(LocalizatorTablesTest, EmptyTranslationAnswersTheKey) {
     EXPECT_EQ(Localizator::GetString("blank", SystemLanguage::English), "blank");
 }
 
+TEST_F(LocalizatorTablesTest, ATranslationIsAllTheTextWithinItsElement) {
+    struct Case {
+        std::string xml, text;
+    };
+    const Case cases[] = {
+        {"a<b>c</b>d", "acd"},
+        {"<b>bold</b> tail", "bold tail"},
+        {"a<b>b<i>c</i></b>d", "abcd"},
+        {"x<![CDATA[<y>]]>z", "x<y>z"},
+        {"one &amp; <!-- note -->two", "one & two"},
+        {"<b/>", "k5"},  // no text at all: the key
+    };
+    std::string lines;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        lines += "<Line text=\"k" + std::to_string(i) + "\"><ru>" + cases[i].xml + "</ru></Line>";
+    WriteTable("loc", Table(lines));
+    Localizator::Init();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(Localizator::GetString("k" + std::to_string(i)), cases[i].text) << cases[i].xml;
+}
+
 TEST_F(LocalizatorTablesTest, MissingTextFallsBackToDefaultThenEnglishThenNotFound) {
     WriteTable("loc", Table("<Line text=\"ru en\"><ru>Privet</ru><en>Hello</en></Line>"
                             "<Line text=\"de en\"><de>Hallo</de><en>Hello</en></Line>"

@@ -35,5 +35,35 @@ TEST_F(LocalizeTokensTest, ReplacesEachWellFormedTokenInPlace) {
         EXPECT_EQ(Localizator::Localize(c.source), c.expected) << c.source.substr(0, 40);
 }
 
+TEST_F(LocalizeTokensTest, KeysAreWordCharactersOfAnyScript) {
+    struct Case {
+        std::string key;  // also the source "[key]"; empty `text`: left as it is
+        std::string text;
+    };
+    const Case cases[] = {
+        {"ключ", "key ru"},
+        {"café", "precomposed"},
+        {"cafe\u0301", "combining mark"},
+        {"日本語 ٣", "ideographs and an Arabic-Indic digit"},
+        {"名前_２", "fullwidth digit"},
+        {"a\u00A0b", "no-break space"},
+        {"\U0001D41A\u203F\U0001D7CE", "astral letter, undertie, astral digit"},
+        {"ключ-1", ""},
+        {"€", ""},
+        {"\U0001F600", ""},
+        {"a\xD0", ""},         // a lead byte without its continuation
+        {"\xC1\x81", ""},      // an overlong "A"
+        {"\xED\xA0\x80", ""},  // a surrogate
+    };
+    std::string lines;
+    for (const Case& c : cases) lines += "<Line text=\"" + c.key + "\"><ru>" + c.text + "</ru></Line>";
+    WriteTable("loc", Table(lines));
+    Localizator::Init();
+    for (const Case& c : cases) {
+        const std::string source = "<[" + c.key + "]>";
+        EXPECT_EQ(Localizator::Localize(source), c.text.empty() ? source : "<" + c.text + ">") << c.key;
+    }
+}
+
 }  // namespace
 }  // namespace localizator_test

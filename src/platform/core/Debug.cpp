@@ -46,10 +46,12 @@ Event<const std::string&, const std::string&, LogType>& Debug::MessageReceived()
 
 void Debug::SetEchoToStderr(bool on) { State().echo = on; }
 
-void Debug::SetLogFile(const std::string& path) {
+bool Debug::SetLogFile(const std::string& path) {
     auto& s = State();
     if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    if (path.empty()) return true;
+    s.file.open(path, std::ios::app);
+    return s.file.is_open();
 }
 
 }  // namespace engine

@@ -24,7 +24,8 @@ public:
     static Event<const std::string&, const std::string&, LogType>& MessageReceived();
 
     static void SetEchoToStderr(bool on);
-    static void SetLogFile(const std::string& path);  // empty: no file
+    // Appends the log to the file (empty: no file); false when the file cannot be opened.
+    static bool SetLogFile(const std::string& path);
 
     static const char* LevelName(LogType type);
 };

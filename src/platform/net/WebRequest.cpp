@@ -11,6 +11,26 @@
 namespace engine {
 
 namespace {
+// Form encoding: unreserved characters stay, a blank becomes '+', every other byte %XX.
+std::string FormEncoded(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
 bool SameHeaderName(std::string_view a, std::string_view b) {
     return std::ranges::equal(
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
@@ -33,6 +53,16 @@ std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
     return request;
 }
 
+std::shared_ptr<WebRequest> WebRequest::PostForm(
+    std::string url, const std::vector<std::pair<std::string, std::string>>& fields) {
+    std::string body;
+    for (const auto& [name, value] : fields) {
+        if (!body.empty()) body += '&';
+        body += FormEncoded(name) + '=' + FormEncoded(value);
+    }
+    return Post(std::move(url), std::move(body), "application/x-www-form-urlencoded");
+}
+
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (handle_) {
         Debug::LogError("WebRequest: header set after sending " + url_);
@@ -52,6 +82,14 @@ void WebRequest::SetTimeout(double seconds) {
         return;
     }
     timeoutMs_ = seconds > 0 ? std::max(1L, static_cast<long>(seconds * 1000.0)) : 0;
+}
+
+void WebRequest::SetBodySink(BodySink sink) {
+    if (handle_) {
+        Debug::LogError("WebRequest: body sink set after sending " + url_);
+        return;
+    }
+    bodySink_ = std::move(sink);
 }
 
 std::shared_ptr<AsyncOperation> WebRequest::Send() {
@@ -133,8 +171,14 @@ void WebRequest::Abort() {
 }
 
 size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
-    static_cast<WebRequest*>(self)->text_.append(data, size * count);
-    return size * count;
+    auto* request = static_cast<WebRequest*>(self);
+    const size_t length = size * count;
+    if (!request->bodySink_) {
+        request->text_.append(data, length);
+        return length;
+    }
+    // Any count other than `length` makes curl abort the transfer.
+    return request->bodySink_(std::string_view(data, length)) ? length : 0;
 }
 
 int WebRequest::OnTransfer(void* self, curl_off_t downTotal, curl_off_t downNow, curl_off_t, curl_off_t) {

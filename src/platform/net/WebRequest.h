@@ -2,6 +2,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string_view contentType);
+    // A form POST: the fields URL-encoded in the given order, as application/x-www-form-urlencoded.
+    static std::shared_ptr<WebRequest> PostForm(
+        std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
 
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -31,6 +35,11 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     void SetRequestHeader(std::string_view name, std::string_view value);
     // Whole-request limit in seconds, 0 for none. Only before sending.
     void SetTimeout(double seconds);
+    // Hands the body to `sink` piece by piece as it arrives instead of keeping it in Text(); the
+    // sink answers false to abort the transfer (which then ends as a ConnectionError). Only
+    // before sending.
+    using BodySink = std::function<bool(std::string_view piece)>;
+    void SetBodySink(BodySink sink);
 
     // The request itself, as the operation a routine can wait on.
     std::shared_ptr<AsyncOperation> Send();
@@ -67,6 +76,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     std::string body_;
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
     long timeoutMs_ = 0;
+    BodySink bodySink_;
 
     EasyHandle handle_{nullptr, &curl_easy_cleanup};
     HeaderList headerList_{nullptr, &curl_slist_free_all};

@@ -38,4 +38,12 @@ fs::path DamagedFile::MoveAside(const fs::path& file, std::chrono::system_clock:
     return aside;
 }
 
+fs::path DamagedFile::CopyAside(const fs::path& file, std::chrono::system_clock::time_point now) {
+    const fs::path aside = FreeName(file, now);
+    fs::copy_file(file, aside);
+    const fs::path log = file.string() + "-wal";
+    if (fs::exists(log)) fs::copy_file(log, aside.string() + "-wal");
+    return aside;
+}
+
 }  // namespace engine

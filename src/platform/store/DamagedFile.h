@@ -15,6 +15,12 @@ public:
     // new name; throws std::filesystem::filesystem_error when a move fails.
     static std::filesystem::path MoveAside(const std::filesystem::path& file,
                                            std::chrono::system_clock::time_point now);
+
+    // Copies `file` to the same kind of free name, with its write-ahead log ("<file>-wal") when
+    // there is one, so that the copy opens with every committed change; the file stays in use.
+    // Returns the copy's name; throws std::filesystem::filesystem_error when a copy fails.
+    static std::filesystem::path CopyAside(const std::filesystem::path& file,
+                                           std::chrono::system_clock::time_point now);
 };
 
 }  // namespace engine

@@ -9,12 +9,12 @@ namespace engine {
 KeyValueStore::KeyValueStore() = default;
 KeyValueStore::~KeyValueStore() = default;
 
-bool KeyValueStore::Open(const std::string& dataDir) {
+bool KeyValueStore::Open(const std::string& dataDir, std::chrono::milliseconds lockWait) {
     database_.reset();
     values_.clear();
     changed_.clear();
     clearAll_ = false;
-    database_ = PrefsDatabase::Open(dataDir, values_);
+    database_ = PrefsDatabase::Open(dataDir, values_, lockWait);
     return database_ != nullptr;
 }
 
@@ -59,6 +59,10 @@ void KeyValueStore::DeleteAll() {
 }
 
 bool KeyValueStore::Save() {
+    if (batches_ > 0) {
+        saveAsked_ = true;
+        return true;
+    }
     if (!database_ || (changed_.empty() && !clearAll_)) return true;
     if (!database_->Commit(values_, changed_, clearAll_)) return false;
     changed_.clear();

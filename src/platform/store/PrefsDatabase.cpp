@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
-#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -35,40 +34,67 @@ constexpr std::string_view kCreateTable =
 // In the order of PrefValue's alternatives.
 constexpr std::array<std::string_view, 3> kKindNames = {"int", "float", "string"};
 
+// 1 for a row that is a setting: a text key, a known kind and a value of that kind (an int in 32
+// bits; a float within float range, or infinite), else 0, never NULL. One definition serves the
+// reading, the logging and the removal of rows.
+constexpr std::string_view kSoundRow =
+    "(typeof(key) = 'text' AND CASE kind"
+    " WHEN 'int' THEN typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647"
+    " WHEN 'float' THEN typeof(value) = 'integer' OR (typeof(value) = 'real' AND"
+    " (abs(value) <= 3.4028234663852886e38 OR abs(value) = 9e999))"
+    " WHEN 'string' THEN typeof(value) = 'text'"
+    " ELSE 0 END)";
+
 bool IsDamage(const SqliteError& error) {
     return error.Code() == SQLITE_CORRUPT || error.Code() == SQLITE_NOTADB;
 }
 
-// The row's value as its kind, or nullopt when the kind is unknown or the value does not fit it.
-std::optional<PrefValue> ReadValue(std::string_view kind, const SqliteStatement& row, int column) {
-    const int type = row.ColumnType(column);
-    if (kind == kKindNames[0] && type == SQLITE_INTEGER) {
-        const std::int64_t number = row.ColumnInteger(column);
-        if (std::in_range<int>(number)) return static_cast<int>(number);
-    } else if (kind == kKindNames[1] && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-        return static_cast<float>(row.ColumnReal(column));
-    } else if (kind == kKindNames[2] && type == SQLITE_TEXT) {
-        return row.ColumnText(column);
-    }
-    return std::nullopt;
+bool IsLock(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+// A sound row's value as its kind.
+PrefValue ReadValue(std::string_view kind, const SqliteStatement& row, int column) {
+    if (kind == kKindNames[0]) return static_cast<int>(row.ColumnInteger(column));
+    if (kind == kKindNames[1]) return static_cast<float>(row.ColumnReal(column));
+    return row.ColumnText(column);
 }
 
-void BindValue(SqliteStatement& statement, int index, const PrefValue& value) {
+// Runs a statement on (?1 key, ?2 kind, ?3 value); returns the rows it changed.
+int Write(SqliteStatement& statement, const std::string& key, const PrefValue& value) {
+    statement.BindText(1, key).BindText(2, kKindNames[value.index()]);
     if (const int* number = std::get_if<int>(&value))
-        statement.BindInteger(index, *number);
+        statement.BindInteger(3, *number);
     else if (const float* real = std::get_if<float>(&value))
-        statement.BindReal(index, *real);
+        statement.BindReal(3, *real);
     else
-        statement.BindText(index, std::get<std::string>(value));
+        statement.BindText(3, std::get<std::string>(value));
+    statement.Run();
+    return statement.Changes();
 }
 
 }  // namespace
 
-PrefsDatabase::PrefsDatabase(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
+// The statements of every commit.
+struct PrefsDatabase::Statements {
+    explicit Statements(sqlite3* db)
+        : begin(db, "BEGIN IMMEDIATE"),
+          commit(db, "COMMIT"),
+          removeAll(db, "DELETE FROM prefs"),
+          update(db, "UPDATE prefs SET kind = ?2, value = ?3 WHERE key = ?1"),
+          insert(db, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"),
+          remove(db, "DELETE FROM prefs WHERE key = ?1") {}
 
-PrefsDatabase::~PrefsDatabase() { sqlite3_close(db_); }
+    SqliteStatement begin, commit, removeAll, update, insert, remove;
+};
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, PrefMap& values) {
+void PrefsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+PrefsDatabase::PrefsDatabase(sqlite3* db, fs::path path, std::chrono::milliseconds lockWait)
+    : db_(db), path_(std::move(path)), lockWait_(lockWait) {}
+
+PrefsDatabase::~PrefsDatabase() = default;
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, PrefMap& values,
+                                                   std::chrono::milliseconds lockWait) {
     const fs::path path = fs::path(dataDir) / "prefs.db";
     std::error_code folderError;
     fs::create_directories(dataDir, folderError);
@@ -81,7 +107,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
 
     std::string damage;
     try {
-        return Load(path, values);
+        return Load(path, values, lockWait);
     } catch (const Damage& e) {
         damage = e.what();
     } catch (const SqliteError& e) {
@@ -99,7 +125,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
         Debug::LogError(
             fmt::format("Settings: {} is damaged ({}); moved it to {} and starting with empty settings",
                         path.string(), damage, aside.string()));
-        return Load(path, values);
+        return Load(path, values, lockWait);
     } catch (const std::exception& e) {
         Debug::LogError(
             fmt::format("Settings: {} is damaged ({}) and cannot be replaced ({}); settings stay in "
@@ -109,72 +135,135 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
     }
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Load(const fs::path& path, PrefMap& values) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Load(const fs::path& path, PrefMap& values,
+                                                   std::chrono::milliseconds lockWait) {
     sqlite3* handle = nullptr;
     const int result =
         sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(handle, path));  // closes the handle on failure
+    std::unique_ptr<PrefsDatabase> database(
+        new PrefsDatabase(handle, path, lockWait));  // closes the handle on failure
     if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(handle));
+    sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
     database->EnsureLayout();
-    values = database->ReadRows();
+    PrefMap rows = database->ReadRows();
+    // Switched after reading, so that a file found damaged is moved aside as it was.
+    database->UseWriteAheadLog();
+    database->statements_ = std::make_unique<Statements>(handle);
+    values = std::move(rows);
     return database;
 }
 
-// An empty file gets the table; any other layout is not ours.
+// An empty file gets the table; a prefs table needs the three columns (more are allowed).
 void PrefsDatabase::EnsureLayout() {
     std::vector<std::string> columns;
-    SqliteStatement info(db_, "SELECT name FROM pragma_table_info('prefs') ORDER BY cid");
+    SqliteStatement info(db_.get(), "SELECT name FROM pragma_table_info('prefs')");
     while (info.Step()) columns.push_back(info.ColumnText(0));
-    if (columns == std::vector<std::string>{"key", "kind", "value"}) return;
-    if (!columns.empty()) throw Damage("the prefs table has other columns");
+    if (!columns.empty()) {
+        for (const char* needed : {"key", "kind", "value"})
+            if (std::find(columns.begin(), columns.end(), needed) == columns.end())
+                throw Damage(fmt::format("the prefs table has no column '{}'", needed));
+        return;
+    }
 
-    SqliteStatement objects(db_, "SELECT count(*) FROM sqlite_master");
+    SqliteStatement objects(db_.get(), "SELECT count(*) FROM sqlite_master");
     objects.Step();
     if (objects.ColumnInteger(0) != 0) throw Damage("it holds other tables and no prefs table");
-    SqliteStatement::Execute(db_, kCreateTable);
+    SqliteStatement::Execute(db_.get(), kCreateTable);
 }
 
 PrefMap PrefsDatabase::ReadRows() {
     PrefMap rows;
-    SqliteStatement select(db_, "SELECT key, kind, value FROM prefs");
-    while (select.Step()) {
-        if (select.ColumnType(0) != SQLITE_TEXT) throw Damage("a row has no text key");
-        std::string key = select.ColumnText(0);
-        const std::string kind = select.ColumnText(1);
-        auto value = ReadValue(kind, select, 2);
-        if (!value) throw Damage(fmt::format("the row '{}' (kind '{}') is not a valid setting", key, kind));
-        rows.emplace(std::move(key), std::move(*value));
+    {
+        SqliteStatement select(db_.get(),
+                               fmt::format("SELECT key, kind, value FROM prefs WHERE {}", kSoundRow));
+        while (select.Step()) rows.emplace(select.ColumnText(0), ReadValue(select.ColumnText(1), select, 2));
     }
+    if (const int unsound = LogUnsoundRows(); unsound > 0) SetAsideUnsoundRows(unsound);
     return rows;
+}
+
+int PrefsDatabase::LogUnsoundRows() {
+    SqliteStatement select(
+        db_.get(),
+        fmt::format("SELECT quote(key), quote(kind), typeof(value) FROM prefs WHERE {} IS NOT 1", kSoundRow));
+    int count = 0;
+    for (; select.Step(); ++count)
+        Debug::LogError(fmt::format("Settings: skipped the row {} of {}: kind {} with a value of type {}",
+                                    select.ColumnText(0), path_.string(), select.ColumnText(1),
+                                    select.ColumnText(2)));
+    return count;
+}
+
+// Keeps the skipped rows in a copy of the file and removes them from it, so that the next start
+// finds the file clean instead of making one more copy. Either both happen or neither.
+void PrefsDatabase::SetAsideUnsoundRows(int count) {
+    fs::path copy;
+    try {
+        SqliteStatement::Execute(db_.get(), "BEGIN IMMEDIATE");  // no other writer while copying
+        copy = DamagedFile::CopyAside(path_, std::chrono::system_clock::now());
+        SqliteStatement::Execute(db_.get(), fmt::format("DELETE FROM prefs WHERE {} IS NOT 1", kSoundRow));
+        SqliteStatement::Execute(db_.get(), "COMMIT");
+        Debug::Log(fmt::format("Settings: kept a copy of {} with its {} skipped rows in {}", path_.string(),
+                               count, copy.string()));
+    } catch (const std::exception& e) {
+        if (sqlite3_get_autocommit(db_.get()) == 0)
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        std::error_code ignored;
+        if (!copy.empty()) {
+            fs::remove(copy, ignored);
+            fs::remove(copy.string() + "-wal", ignored);
+        }
+        Debug::LogError(
+            fmt::format("Settings: the {} skipped rows stay in {} ({})", count, path_.string(), e.what()));
+    }
+}
+
+// A file that cannot switch now (read-only, say) keeps its journal: slower commits, same data.
+void PrefsDatabase::UseWriteAheadLog() {
+    try {
+        SqliteStatement::Execute(db_.get(), "PRAGMA journal_mode = WAL");
+    } catch (const SqliteError& e) {
+        if (IsDamage(e)) throw;
+    }
+    SqliteStatement::Execute(db_.get(), "PRAGMA synchronous = NORMAL");
 }
 
 bool PrefsDatabase::Commit(const PrefMap& values, const std::set<std::string>& changed, bool clearAll) {
     try {
-        SqliteStatement::Execute(db_, "BEGIN IMMEDIATE");
+        statements_->begin.Run();
         WriteChanges(values, changed, clearAll);
-        SqliteStatement::Execute(db_, "COMMIT");
-        return true;
+        statements_->commit.Run();
     } catch (const SqliteError& e) {
-        if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        Debug::LogError(fmt::format("Settings: cannot save to {} ({}); the changes stay in memory",
-                                    path_.string(), e.what()));
+        if (sqlite3_get_autocommit(db_.get()) == 0)
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        FailedCommit(e.Code(), e.what());
         return false;
     }
+    if (std::exchange(failing_, false)) {
+        sqlite3_busy_timeout(db_.get(), static_cast<int>(lockWait_.count()));
+        Debug::Log(fmt::format("Settings: saving to {} works again", path_.string()));
+    }
+    return true;
+}
+
+void PrefsDatabase::FailedCommit(int code, const std::string& message) {
+    // A lock that outlasted one wait would stall every frame that saves: retry without waiting.
+    if (IsLock(code)) sqlite3_busy_timeout(db_.get(), 0);
+    if (std::exchange(failing_, true)) return;
+    Debug::LogError(
+        fmt::format("Settings: cannot save to {} ({}); the changes stay in memory", path_.string(), message));
 }
 
 void PrefsDatabase::WriteChanges(const PrefMap& values, const std::set<std::string>& changed, bool clearAll) {
-    if (clearAll) SqliteStatement::Execute(db_, "DELETE FROM prefs");
-    SqliteStatement store(db_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
-    SqliteStatement remove(db_, "DELETE FROM prefs WHERE key = ?1");
+    if (clearAll) statements_->removeAll.Run();
     for (const auto& key : changed) {
         const auto it = values.find(key);
         if (it == values.end()) {
-            remove.BindText(1, key).Run();
+            statements_->remove.BindText(1, key).Run();
             continue;
         }
-        store.BindText(1, key).BindText(2, kKindNames[it->second.index()]);
-        BindValue(store, 3, it->second);
-        store.Run();
+        // An update in place touches one page; a replace would move the row and its index entry.
+        if (Write(statements_->update, key, it->second) == 0) Write(statements_->insert, key, it->second);
     }
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -12,12 +13,18 @@ namespace engine {
 
 // The settings file: <dataDir>/prefs.db, one SQLite table
 // prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value NOT NULL).
+// It runs in write-ahead-log mode with synchronous NORMAL: a commit costs no flush to the disk,
+// and a killed process still loses no committed change.
 class PrefsDatabase {
 public:
-    // Opens or creates the file (and its folder) and reads every row into `values`. A damaged file
-    // is moved aside and replaced by an empty one. Returns nullptr, with the reason logged, when
-    // no file can be used; `values` is then left as it was.
-    static std::unique_ptr<PrefsDatabase> Open(const std::string& dataDir, PrefMap& values);
+    // Opens or creates the file (and its folder) and reads every sound row into `values`. Rows
+    // that are no setting are skipped and logged; a copy of the file with them is kept aside
+    // once and they are removed from it. A file that is no settings file is moved aside and
+    // replaced by an empty one. A lock held by another process is waited for up to `lockWait`,
+    // here and at every commit. Returns nullptr, with the reason logged, when no file can be
+    // used; `values` is then left as it was.
+    static std::unique_ptr<PrefsDatabase> Open(const std::string& dataDir, PrefMap& values,
+                                               std::chrono::milliseconds lockWait);
 
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
@@ -25,21 +32,37 @@ public:
 
     // In one transaction: deletes every row first when `clearAll`, then writes each key of
     // `changed` as `values` holds it (a key missing from `values` is deleted). On failure the
-    // file is left unchanged, the error is logged and false returned.
+    // file is left unchanged and false returned; the first of a run of failures is logged, and
+    // after a lock that outlasted the wait the following commits do not wait again until one
+    // succeeds.
     bool Commit(const PrefMap& values, const std::set<std::string>& changed, bool clearAll);
 
     const std::filesystem::path& Path() const { return path_; }
 
 private:
-    PrefsDatabase(sqlite3* db, std::filesystem::path path);
+    struct Statements;
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
 
-    static std::unique_ptr<PrefsDatabase> Load(const std::filesystem::path& path, PrefMap& values);
+    PrefsDatabase(sqlite3* db, std::filesystem::path path, std::chrono::milliseconds lockWait);
+
+    static std::unique_ptr<PrefsDatabase> Load(const std::filesystem::path& path, PrefMap& values,
+                                               std::chrono::milliseconds lockWait);
     void EnsureLayout();
     PrefMap ReadRows();
+    int LogUnsoundRows();
+    void SetAsideUnsoundRows(int count);
+    void UseWriteAheadLog();
     void WriteChanges(const PrefMap& values, const std::set<std::string>& changed, bool clearAll);
+    void FailedCommit(int code, const std::string& message);
 
-    sqlite3* db_;
+    // Declared first, so destroyed last: the statements are finalized before the connection closes.
+    std::unique_ptr<sqlite3, Closer> db_;
     std::filesystem::path path_;
+    std::chrono::milliseconds lockWait_;
+    std::unique_ptr<Statements> statements_;  // prepared once the layout is known
+    bool failing_ = false;                    // the last commit failed
 };
 
 }  // namespace engine

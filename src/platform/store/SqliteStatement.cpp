@@ -31,7 +31,9 @@ bool SqliteStatement::Step() {
     const int result = sqlite3_step(statement_);
     if (result == SQLITE_ROW) return true;
     if (result == SQLITE_DONE) return false;
-    throw SqliteError(result, sqlite3_errmsg(db_));
+    const SqliteError error(result, sqlite3_errmsg(db_));
+    sqlite3_reset(statement_);  // a statement kept for reuse must be able to run again
+    throw error;
 }
 
 void SqliteStatement::Run() {
@@ -55,6 +57,8 @@ std::string SqliteStatement::ColumnText(int column) const {
                ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
                : std::string();
 }
+
+int SqliteStatement::Changes() const { return sqlite3_changes(db_); }
 
 void SqliteStatement::Execute(sqlite3* db, std::string_view sql) { SqliteStatement(db, sql).Run(); }
 

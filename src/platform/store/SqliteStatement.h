@@ -8,7 +8,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
-// A prepared SQLite statement; every failing call throws SqliteError.
+// A prepared SQLite statement; every failing call throws SqliteError. A failed step leaves it
+// reset, ready to run again.
 class SqliteStatement {
 public:
     SqliteStatement(sqlite3* db, std::string_view sql);
@@ -29,6 +30,9 @@ public:
     std::int64_t ColumnInteger(int column) const;
     double ColumnReal(int column) const;
     std::string ColumnText(int column) const;
+
+    // Rows that the last INSERT, UPDATE or DELETE on the connection changed.
+    int Changes() const;
 
     static void Execute(sqlite3* db, std::string_view sql);
 

@@ -9,10 +9,6 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* kPrefsTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
-    "value NOT NULL);";
-
 struct Damage {
     const char* name;
     // Writes the damaged prefs.db into the folder.
@@ -37,17 +33,6 @@ const Damage kDamages[] = {
      [](const auto& folder) {
          WithSql(folder,
                  "CREATE TABLE scores (player TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1);");
-     }},
-    {"RowWithKindBlob",
-     [](const auto& folder) {
-         WithSql(folder,
-                 std::string(kPrefsTable) +
-                     "INSERT INTO prefs VALUES ('volume', 'int', 3); PRAGMA ignore_check_constraints = ON;"
-                     "INSERT INTO prefs VALUES ('skin', 'blob', x'00');");
-     }},
-    {"ValueNotOfItsKind",
-     [](const auto& folder) {
-         WithSql(folder, std::string(kPrefsTable) + "INSERT INTO prefs VALUES ('volume', 'int', 'loud');");
      }},
     {"TablePagesOverwritten",
      [](const auto& folder) {

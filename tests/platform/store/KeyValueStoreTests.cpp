@@ -1,5 +1,11 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <variant>
 
@@ -147,20 +153,117 @@ TEST_F(StoreTest, AFailingSaveKeepsTheValuesAndTriesAgain) {
     EXPECT_EQ(OpenStore()->GetInt("score"), 10);
 }
 
+// A file as an earlier version left it, with SQLite's rollback journal: there a writer's lock
+// keeps readers out too.
+void WriteJournalFile(const std::filesystem::path& file) {
+    RawDatabase(file).Execute(std::string(kPrefsTable) + "INSERT INTO prefs VALUES ('score', 'int', 3);");
+}
+
 TEST_F(StoreTest, ALockedFileIsNotTakenForDamaged) {
-    {
-        auto store = OpenStore();
-        store->SetInt("score", 3);
-        ASSERT_TRUE(store->Save());
-    }
+    WriteJournalFile(PrefsPath());
     RawDatabase lock(PrefsPath());
     lock.Execute("BEGIN EXCLUSIVE");
     KeyValueStore blocked;
-    EXPECT_FALSE(blocked.Open(Folder()));
+    EXPECT_FALSE(blocked.Open(Folder(), kTestLockWait));
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_TRUE(DamagedFiles().empty());
     lock.Execute("ROLLBACK");
     EXPECT_EQ(OpenStore()->GetInt("score"), 3);
+}
+
+TEST_F(StoreTest, AFileLockedAtTheStartIsReadWhenTheLockEnds) {
+    WriteJournalFile(PrefsPath());
+    RawDatabase lock(PrefsPath());
+    lock.Execute("BEGIN EXCLUSIVE");
+    std::thread release([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        lock.Execute("ROLLBACK");
+    });
+    KeyValueStore store;
+    const bool opened = store.Open(Folder());
+    release.join();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(store.GetInt("score"), 3);
+    store.SetInt("score", 4);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(OpenStore()->GetInt("score"), 4);
+    EXPECT_TRUE(Errors().empty());
+}
+
+// Every hit saves: a lock that outlasts the wait is logged when saving starts to fail, and again
+// only after a save has worked.
+TEST_F(StoreTest, AFileThatStaysLockedIsLoggedOnce) {
+    auto store = OpenStore();
+    RawDatabase lock(PrefsPath());
+    lock.Execute("BEGIN EXCLUSIVE");
+    for (int hit = 1; hit <= 3; ++hit) {
+        store->SetInt("damage", hit);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_EQ(Errors().size(), 1u);
+    lock.Execute("ROLLBACK");
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(OpenStore()->GetInt("damage"), 3);
+
+    lock.Execute("BEGIN EXCLUSIVE");
+    store->SetInt("damage", 4);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(Errors().size(), 2u);
+    lock.Execute("ROLLBACK");
+}
+
+TEST_F(StoreTest, AReadOnlyFileIsReadAndLoggedOnce) {
+    WriteJournalFile(PrefsPath());
+    // A file format write version above 2 makes SQLite open the file read-only, even for root.
+    std::string bytes = ReadBytes(PrefsPath());
+    bytes[18] = 3;
+    folder_.Write("prefs.db", bytes);
+
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("score"), 3);
+    for (int hit = 1; hit <= 3; ++hit) {
+        store->SetInt("damage", hit);
+        EXPECT_FALSE(store->Save());
+    }
+    EXPECT_EQ(store->GetInt("damage"), 3);
+    const auto errors = Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr(PrefsPath().string()));
+}
+
+// A child process saves and is killed with the file still open; the parent reads the save back.
+TEST_F(StoreTest, ASaveSurvivesAKilledProcess) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        KeyValueStore store;
+        bool saved = store.Open(Folder());
+        for (int hit = 1; hit <= 100 && saved; ++hit) {
+            store.SetInt("damage", hit);
+            saved = store.Save();
+        }
+        const char answer = saved ? 'y' : 'n';
+        if (write(ready[1], &answer, 1) != 1) _exit(1);
+        pause();  // killed here
+        _exit(0);
+    }
+    close(ready[1]);
+    char answer = 0;
+    const bool answered = read(ready[0], &answer, 1) == 1;
+    close(ready[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answer, 'y');
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    // The saves were still in the write-ahead log alone: no one had copied them into the file.
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "prefs.db-wal"));
+    EXPECT_EQ(OpenStore()->GetInt("damage"), 100);
 }
 
 }  // namespace

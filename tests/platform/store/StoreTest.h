@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,14 @@
 #include "support/EngineFixture.h"
 
 namespace engine {
+
+// The settings table as the store creates it.
+inline constexpr const char* kPrefsTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), "
+    "value NOT NULL);";
+
+// Short, so that tests of a lock that outlasts the wait stay quick.
+inline constexpr std::chrono::milliseconds kTestLockWait{100};
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -69,7 +78,7 @@ protected:
 
     std::unique_ptr<KeyValueStore> OpenStore() const {
         auto store = std::make_unique<KeyValueStore>();
-        EXPECT_TRUE(store->Open(Folder()));
+        EXPECT_TRUE(store->Open(Folder(), kTestLockWait));
         return store;
     }
 

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "AppRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using acceptance::RunApp;
+
+TEST(RunnerOptionsRun, AValueTheRunCannotUseExitsWithTwoAndSaysWhy) {
+    testing_support::TempDir data;
+    const std::string dataDir = data.path().string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--memory", "4294967297"}, "navalbattle: bad value for --memory: 4294967297"},
+        {{"--seconds", "nan"}, "navalbattle: bad value for --seconds: nan"},
+        {{"--log", dataDir + "/no/such/folder/run.log"},
+         "navalbattle: cannot open the log file " + dataDir + "/no/such/folder/run.log"},
+        {{"--log", dataDir}, "navalbattle: cannot open the log file " + dataDir},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--fast", "--seconds", "1", "--data-dir", dataDir};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto r = RunApp(args);
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST(RunnerOptionsRun, AnEmptyDataFolderSaysTheStoreStaysInMemory) {
+    const auto r = RunApp({"--fast", "--seconds", "1", "--data-dir", ""});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(
+        r.output.find("warning: Settings: no data folder (--data-dir is empty); settings stay in memory "
+                      "and are lost at exit"),
+        std::string::npos)
+        << r.output;
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/RunnerOptions.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
+    struct Case {
+        Args args;
+        std::string error;  // the start of the message
+    };
+    const Case cases[] = {
+        {{"--seconds", "nan"}, "bad value for --seconds: nan"},
+        {{"--seconds", "inf"}, "bad value for --seconds: inf"},
+        {{"--seconds", "-infinity"}, "bad value for --seconds: -infinity"},
+        {{"--seconds", "1e400"}, "bad value for --seconds: 1e400"},
+        {{"--seconds", "-1"}, "bad value for --seconds: -1"},
+        {{"--seconds", "10x"}, "bad value for --seconds: 10x"},
+        {{"--seconds", " 5"}, "bad value for --seconds:  5"},
+        {{"--seconds", ""}, "bad value for --seconds: \"\""},
+        {{"--seconds"}, "--seconds needs a value"},
+        {{"--autoplay", "--battles", "4294967297"}, "bad value for --battles: 4294967297"},
+        {{"--autoplay", "--battles", "0"}, "bad value for --battles: 0"},
+        {{"--autoplay", "--battles", "-3"}, "bad value for --battles: -3"},
+        {{"--autoplay", "--battles", "10x"}, "bad value for --battles: 10x"},
+        {{"--autoplay", "--battles"}, "--battles needs a value"},
+        {{"--memory", "4294967297"}, "bad value for --memory: 4294967297"},
+        {{"--memory", "-5"}, "bad value for --memory: -5"},
+        {{"--memory", "1.5"}, "bad value for --memory: 1.5"},
+        {{"--screen", "4294967297x1"}, "bad value for --screen: 4294967297x1"},
+        {{"--screen", "1x4294967297"}, "bad value for --screen: 1x4294967297"},
+        {{"--screen", "10x"}, "bad value for --screen: 10x"},
+        {{"--screen", "x10"}, "bad value for --screen: x10"},
+        {{"--screen", "-1x10"}, "bad value for --screen: -1x10"},
+        {{"--screen", "10x10x"}, "bad value for --screen: 10x10x"},
+        {{"--screen"}, "--screen needs a value"},
+        {{"--seed", "4294967296"}, "bad value for --seed: 4294967296"},
+        {{"--seed", "-1"}, "bad value for --seed: -1"},
+        {{"--seed", "7x"}, "bad value for --seed: 7x"},
+        {{"--log", ""}, "bad value for --log: \"\""},
+        {{"--log"}, "--log needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--language", "Klingon"}, "bad value for --language: Klingon"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseRunnerOptions(c.args, error)) << c.args.back();
+        EXPECT_TRUE(error.starts_with(c.error)) << c.args.back() << " -> " << error;
+    }
+}
+
+TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
+    std::string error;
+    const auto o = ParseRunnerOptions({"--seconds", "0", "--seed", "4294967295", "--autoplay", "--battles",
+                                       "2147483647", "--memory", "1", "--screen", "1x2147483647"},
+                                      error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->seconds, 0.0);
+    EXPECT_EQ(o->seed, 4294967295u);
+    EXPECT_EQ(o->battles, 2147483647);
+    EXPECT_EQ(o->memoryMB, 1);
+    EXPECT_EQ(o->screenWidth, 1);
+    EXPECT_EQ(o->screenHeight, 2147483647);
+    EXPECT_EQ(ParseRunnerOptions({"--seconds", "2.5"}, error)->seconds, 2.5);
+    EXPECT_EQ(ParseRunnerOptions({"--data-dir", ""}, error)->dataDir, "");
+}
+
+}  // namespace
