@@ -14,6 +14,10 @@ Vector2 RectTransform::ScreenPosition() const {
     return anchor + anchoredPosition;
 }
 
+void Graphic::SetAlphaInChildren(GameObject& root, float alpha) {
+    for (Graphic* graphic : root.GetComponentsInChildren<Graphic>(true)) graphic->SetAlpha(alpha);
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const Transform* t = &transform(); t; t = t->parent())

@@ -25,13 +25,24 @@ public:
     Vector2 ScreenPosition() const;
 };
 
+// A widget drawn with a colour: texts and images. Fades and dimming change its alpha.
+class Graphic : public Component {
+public:
+    Color color = Color::White();
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+    // Every graphic on `root` and its descendants, shown or hidden, gets `alpha`.
+    static void SetAlphaInChildren(GameObject& root, float alpha);
+};
+
 enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-class Text : public Component {
+class Text : public Graphic {
 public:
+    Text() { color = Color::Black(); }
+
     std::string text;
     int fontSize = 14;
-    Color color = Color::Black();
     TextAlignment alignment = TextAlignment::UpperLeft;
 };
 
@@ -44,10 +55,9 @@ public:
 
 enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     std::string sprite;  // a sprite's name
-    Color color = Color::White();
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     bool raycastTarget = true;
