@@ -16,7 +16,7 @@ struct HangarShips {
     std::array<engine::Ref<ShipCoreController>, 4> ships;  // by ShipType
 
     static constexpr std::array<ShipType, 4> kTypes{ShipType::Corvette, ShipType::Shooner, ShipType::Drakar,
-                                                     ShipType::Frigate};
+                                                    ShipType::Frigate};
 };
 
 HangarShips BuildHangarShips();

@@ -115,8 +115,10 @@ void BuildLockPanel(GameObject& canvas, ChoiceLock& lock, HangarWidgets& out) {
         if (lockRef) lockRef->Close();
     });
     lock.objPanel = panel;
-    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true)) lock.masIm.emplace_back(image);
-    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true)) lock.masText.emplace_back(text);
+    for (engine::Image* image : panel->GetComponentsInChildren<engine::Image>(true))
+        lock.masIm.emplace_back(image);
+    for (engine::Text* text : panel->GetComponentsInChildren<engine::Text>(true))
+        lock.masText.emplace_back(text);
     lock.lockShooner = kShoonerLock;
     lock.lockDrakar = kDrakarLock;
     lock.LockFrigate = kFrigateLock;
@@ -124,16 +126,15 @@ void BuildLockPanel(GameObject& canvas, ChoiceLock& lock, HangarWidgets& out) {
 }
 
 // One button per ship along the bottom; a click also shows a locked class's requirements.
-void BuildShipButtons(GameObject& canvas, const HangarShips& ships, ShopPanelChoiceBih& hangar, ChoiceLock& lock,
-                      HangarWidgets& out) {
+void BuildShipButtons(GameObject& canvas, const HangarShips& ships, ShopPanelChoiceBih& hangar,
+                      ChoiceLock& lock, HangarWidgets& out) {
     GameObject* strip = Area("ShipButtons", canvas, {0, -430}, {1200, 200});
     out.shipButtons = strip;
     const Ref<ChoiceLock> lockRef(&lock);
     for (std::size_t i = 0; i < HangarShips::kTypes.size(); ++i) {
         const ShipType type = HangarShips::kTypes[i];
         ShipCoreController& ship = *ships.ships[i];
-        GameObject* button = TextButton(kButtonNames[i], *strip,
-                                        "[" + ship.GetShipName() + "]",
+        GameObject* button = TextButton(kButtonNames[i], *strip, "[" + ship.GetShipName() + "]",
                                         {kButtonSpacing * (static_cast<float>(i) - 1.5f), 0});
         button->AddComponent<ButtonShipSelect>()->shipCore = &ship;
         button->AddComponent<ChangeButtonShipScale>();

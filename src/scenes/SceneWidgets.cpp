@@ -14,7 +14,8 @@ engine::GameObject* Area(const std::string& name, engine::GameObject& parent, en
     return object;
 }
 
-engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position, int fontSize) {
+engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                    int fontSize) {
     auto* label = Area(name, parent, position, {600, 80})->AddComponent<engine::Text>();
     label->fontSize = fontSize;
     label->alignment = engine::TextAlignment::MiddleCenter;

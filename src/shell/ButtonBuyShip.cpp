@@ -9,7 +9,9 @@
 
 ButtonBuyShip::Statics& ButtonBuyShip::S() { return engine::PerRun<Statics>(); }
 
-void ButtonBuyShip::Awake() { PanelShipIndicators::S().OnShowShip.Subscribe(this, &ButtonBuyShip::OnShowShip); }
+void ButtonBuyShip::Awake() {
+    PanelShipIndicators::S().OnShowShip.Subscribe(this, &ButtonBuyShip::OnShowShip);
+}
 
 void ButtonBuyShip::OnDestroy() {
     BaseButtonController::OnDestroy();

@@ -34,8 +34,9 @@ void CameraShowShip::Update() {
         const float t = engine::Mathf::Clamp01(1 - lerpPersent_);
         if (tCam_ && targetCamTransform_) {
             const engine::Transform& target = targetCamTransform_->transform();
-            tCam_->transform().SetPositionAndRotation(engine::Vector3::Lerp(vPosStart_, target.position(), t),
-                                                      engine::Quaternion::Lerp(qRotStart_, target.rotation(), t));
+            tCam_->transform().SetPositionAndRotation(
+                engine::Vector3::Lerp(vPosStart_, target.position(), t),
+                engine::Quaternion::Lerp(qRotStart_, target.rotation(), t));
         }
     }
     if (lerpPersent_ <= 0 && isMoving_) {

@@ -37,6 +37,7 @@ void ChangeButtonShipScale::OnShowShip(ShipCoreController* ship) {
 }
 
 void ChangeButtonShipScale::OnSelectedShipButton(int index) {
-    const float scale = scaleMax - scalePerIndex * static_cast<float>(std::abs(transform().GetSiblingIndex() - index));
+    const float scale =
+        scaleMax - scalePerIndex * static_cast<float>(std::abs(transform().GetSiblingIndex() - index));
     transform().SetLocalScale({scale, scale, scale});
 }

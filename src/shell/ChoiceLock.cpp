@@ -21,10 +21,14 @@ void ChoiceLock::Awake() {
 
 const LockParam& ChoiceLock::GetShipLockParam(int type) const {
     switch (static_cast<ShipType>(type)) {
-        case ShipType::Shooner: return lockShooner;
-        case ShipType::Drakar: return lockDrakar;
-        case ShipType::Frigate: return LockFrigate;
-        case ShipType::Corvette: break;
+        case ShipType::Shooner:
+            return lockShooner;
+        case ShipType::Drakar:
+            return lockDrakar;
+        case ShipType::Frigate:
+            return LockFrigate;
+        case ShipType::Corvette:
+            break;
     }
     return lockCorvette;
 }

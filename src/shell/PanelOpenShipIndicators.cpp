@@ -14,7 +14,8 @@ namespace {
 using Row = PanelOpenShipIndicators::Row;
 const Row kHealth{&PanelShipIndicators::healthPanel, &ShipCoreController::Health,
                   &ShipCoreController::UpgradeHealthLevel};
-const Row kSpeed{&PanelShipIndicators::speedPanel, &ShipCoreController::Speed, &ShipCoreController::UpgradeSpeedLevel};
+const Row kSpeed{&PanelShipIndicators::speedPanel, &ShipCoreController::Speed,
+                 &ShipCoreController::UpgradeSpeedLevel};
 const Row kDamage{&PanelShipIndicators::damagePanel, &ShipCoreController::Damage,
                   &ShipCoreController::UpgradeDamageLevel};
 }  // namespace

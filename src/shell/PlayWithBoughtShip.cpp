@@ -22,5 +22,6 @@ void PlayWithBoughtShip::OnShowShip(ShipCoreController* ship) {
 }
 
 void PlayWithBoughtShip::Refresh() {
-    if (auto* play = GetComponent<engine::Button>()) play->interactable = PanelShipIndicators::IsOpenedShip(shownShip_.Get());
+    if (auto* play = GetComponent<engine::Button>())
+        play->interactable = PanelShipIndicators::IsOpenedShip(shownShip_.Get());
 }

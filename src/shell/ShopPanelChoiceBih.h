@@ -23,7 +23,9 @@ public:
     engine::Ref<CameraShowShip> cameraShowShip;
     std::vector<ShipShopView> masBtnShips;
 
-    const std::vector<engine::Ref<ShipCoreController>>& ShipCoreControllers() const { return shipCoreControllers_; }
+    const std::vector<engine::Ref<ShipCoreController>>& ShipCoreControllers() const {
+        return shipCoreControllers_;
+    }
     ShipCoreController* CurrentShip() const { return currentShip_.Get(); }
 
     // Opens on the saved choice; when no hangar ship carries that name, on the first ship.

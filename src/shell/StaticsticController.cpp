@@ -60,7 +60,8 @@ void StaticsticController::Reset() {
     CDebug::Log("Reset");
     for (const char* key : {ScoreResult::TOTAL_BATTLES_COUNT, ScoreResult::WINS_COUNT, kTotalDamage})
         engine::PlayerPrefs::DeleteKey(key);
-    for (const auto* text : {&textTotalBattles, &textWins, &textWinRate, &textTotalDamage}) ShowText(*text, "0");
+    for (const auto* text : {&textTotalBattles, &textWins, &textWinRate, &textTotalDamage})
+        ShowText(*text, "0");
 }
 
 void StaticsticController::Dim(float alpha) {

@@ -21,7 +21,8 @@ void Graphic::SetAlphaInChildren(GameObject& root, float alpha) {
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (const auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (const auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     return true;
 }
 

@@ -35,7 +35,17 @@ public:
     static void SetAlphaInChildren(GameObject& root, float alpha);
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Text : public Graphic {
 public:
@@ -81,9 +91,9 @@ class Toggle : public Selectable {
 public:
     UIEvent<bool> onValueChanged;
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);                    // raises onValueChanged when it changes
+    void SetIsOn(bool on);  // raises onValueChanged when it changes
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
-    bool Press();                             // flips it, as a tap does
+    bool Press();  // flips it, as a tap does
 
 private:
     bool isOn_ = true;
@@ -96,7 +106,7 @@ public:
     bool wholeNumbers = false;
     UIEvent<float> onValueChanged;
     float value() const { return value_; }
-    void SetValue(float v);                   // clamped (and rounded); raises onValueChanged on change
+    void SetValue(float v);  // clamped (and rounded); raises onValueChanged on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
 
@@ -111,8 +121,8 @@ public:
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
     const std::string& text() const { return text_; }
-    void SetText(const std::string& t);       // raises onValueChanged on change
-    void Type(const std::string& t);          // as the player types and confirms: onEndEdit too
+    void SetText(const std::string& t);  // raises onValueChanged on change
+    void Type(const std::string& t);     // as the player types and confirms: onEndEdit too
 
 private:
     std::string text_;
