@@ -57,7 +57,8 @@ const char* const kButtons[] = {"Corvette", "Shooner", "Drakar", "Frigate"};
 TEST_P(HangarBattleTest, TheChosenShipSailsTheNextBattleAndTakesEnemyFire) {
     const std::string name = ShipAssets::Get(GetParam())->ShipName;
     ASSERT_NO_FATAL_FAILURE(BootToMenu([] { MoneyBehaviour::MoneyAmount(20000); }));
-    ASSERT_TRUE(engine::UI::Click(std::string("Canvas/ShipButtons/") + kButtons[static_cast<int>(GetParam())]));
+    ASSERT_TRUE(
+        engine::UI::Click(std::string("Canvas/ShipButtons/") + kButtons[static_cast<int>(GetParam())]));
     engine->StepSeconds(0.9);
     EXPECT_EQ(AppSettings::CurrentShip(), "corvette");
     engine->StepSeconds(0.15);
@@ -71,7 +72,8 @@ TEST_P(HangarBattleTest, TheChosenShipSailsTheNextBattleAndTakesEnemyFire) {
     engine->StepFrames(1);
     for (ShipType other : {ShipType::Corvette, ShipType::Shooner, ShipType::Drakar, ShipType::Frigate}) {
         const std::string otherName = ShipAssets::Get(other)->ShipName;
-        EXPECT_EQ(GameObject::Find("Ship/" + otherName + "(Clone)") != nullptr, otherName == name) << otherName;
+        EXPECT_EQ(GameObject::Find("Ship/" + otherName + "(Clone)") != nullptr, otherName == name)
+            << otherName;
     }
     ASSERT_NO_FATAL_FAILURE(HoldTheShipForFire(name));
     EngagedEnemy(1, 40, 1);

@@ -58,6 +58,7 @@ TEST_F(HangarPurchaseTest, BuyingPaysThePriceWhenTheWalletHoldsIt) {
         EXPECT_EQ(TextAt("Canvas/ShipPanel/Speed/Value"), "0.26");
         ASSERT_TRUE(engine::UI::Click("Canvas/ShipPanel/Buy"));
         EXPECT_EQ(MoneyBehaviour::MoneyAmount(), c.walletAfter);
+        EXPECT_EQ(TextAt("Canvas/Money/Amount"), std::to_string(c.walletAfter));  // no count-down
         EXPECT_EQ(SchoonerBought(), c.boughtAfter);
         EXPECT_EQ(bought, c.boughtAfter ? 1 : 0);
         EXPECT_EQ(refusals, c.refusals);
@@ -115,6 +116,11 @@ TEST_F(HangarPurchaseTest, UpgradingPaysOneLevelAtATimeUpToTheMaximum) {
         EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Health/Cost"), "100");
         ASSERT_TRUE(engine::UI::Click("Canvas/OpenShipPanel/Health/Upgrade"));
         EXPECT_EQ(MoneyBehaviour::MoneyAmount(), c.walletAfter);
+        // The wallet display counts the payment down a coin a frame.
+        const int paid = c.wallet - c.walletAfter;
+        EXPECT_EQ(TextAt("Canvas/Money/Amount"), std::to_string(c.wallet - (paid > 0 ? 1 : 0)));
+        engine->StepFrames(paid);
+        EXPECT_EQ(TextAt("Canvas/Money/Amount"), std::to_string(c.walletAfter));
         EXPECT_EQ(KeystashHelper::GetInt("corvette_Health"), c.levelAfter);
         EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Health/Value"), c.value);
         EXPECT_EQ(Shows("Canvas/OpenShipPanel/Health/Max"), c.maxAfter);
