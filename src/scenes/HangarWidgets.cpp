@@ -129,7 +129,6 @@ void BuildLockPanel(GameObject& canvas, ChoiceLock& lock, HangarWidgets& out) {
 void BuildShipButtons(GameObject& canvas, const HangarShips& ships, ShopPanelChoiceBih& hangar,
                       ChoiceLock& lock, HangarWidgets& out) {
     GameObject* strip = Area("ShipButtons", canvas, {0, -430}, {1200, 200});
-    out.shipButtons = strip;
     const Ref<ChoiceLock> lockRef(&lock);
     for (std::size_t i = 0; i < HangarShips::kTypes.size(); ++i) {
         const ShipType type = HangarShips::kTypes[i];
@@ -163,13 +162,14 @@ GameObject* BuildExperience(GameObject& canvas, HangarWidgets& out) {
     return panel;
 }
 
-void BuildWallet(GameObject& canvas) {
+void BuildWallet(GameObject& canvas, HangarWidgets& out) {
     GameObject* wallet = Area("Money", canvas, {760, 470}, {320, 90});
     wallet->AddComponent<engine::Image>()->sprite = "coin";
     auto* money = wallet->AddComponent<MoneyPanel>();
     money->clipCoin = "coin";
     money->textMoneyBack = Label("Back", *wallet, {40, -2}, 40);
     money->textMoney = Label("Amount", *wallet, {40, 0}, 40);
+    out.wallet = wallet;
 }
 
 }  // namespace
@@ -187,7 +187,7 @@ HangarWidgets BuildHangar(GameObject& canvas, GameObject& play) {
     BuildOpenShipPanel(canvas, out);
     hangar->PanelExp = BuildExperience(canvas, out);
     BuildLockPanel(canvas, *lock, out);
-    BuildWallet(canvas);
+    BuildWallet(canvas, out);
     play.AddComponent<PlayWithBoughtShip>();
     return out;
 }

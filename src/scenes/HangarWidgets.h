@@ -9,7 +9,7 @@ namespace scenes {
 
 // What the rest of the menu dims, locks or hides around the hangar.
 struct HangarWidgets {
-    engine::Ref<engine::GameObject> shipButtons;  // the strip
+    engine::Ref<engine::GameObject> wallet;
     std::vector<engine::Ref<engine::Button>> buttons;
     std::vector<engine::Ref<engine::GameObject>> panels;  // indicators, experience, lock
 };

@@ -38,7 +38,7 @@ void BuildStatistics(GameObject& canvas, const Ref<NMenu>& menu, const HangarWid
     GameObject* back = TextButton("Back", *panel, "[back]", {220, -280});
 
     stats->objPanel = panel;
-    stats->objsHide = {hangar.shipButtons};
+    stats->objsHide = {hangar.wallet};
     stats->buttonsOff = hangar.buttons;
     stats->objsOff = hangar.panels;
     panel->SetActive(false);

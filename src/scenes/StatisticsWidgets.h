@@ -7,7 +7,8 @@
 namespace scenes {
 
 // The Statistics button and its panel: the lifetime record with its reset. While the panel is
-// open the hangar is dimmed and locked and its panels are hidden; the back key closes it too.
+// open the wallet is dimmed, the hangar's buttons are locked and its panels hidden; the back key
+// closes it too.
 void BuildStatistics(engine::GameObject& canvas, const engine::Ref<NMenu>& menu, const HangarWidgets& hangar);
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "foundation/AppSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
@@ -114,6 +115,42 @@ TEST_F(HangarSceneTest, AShipForSaleIsNotSailedForFree) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
     Choose("Corvette");
     EXPECT_TRUE(engine::UI::Click("Canvas/Play"));
+}
+
+TEST_F(HangarSceneTest, TheStatisticsPanelLocksTheHangarUntilBackOrTheBackKey) {
+    ASSERT_NO_FATAL_FAILURE(BootToMenu([] {
+        engine::PlayerPrefs::SetInt("totalBattlesCount", 3);
+        engine::PlayerPrefs::SetInt("winsCount", 1);
+    }));
+    const auto* wallet = GameObject::Find("Canvas/Money")->GetComponent<engine::Image>();
+    const auto* shipButton = GameObject::Find("Canvas/ShipButtons/Shooner")->GetComponent<engine::Image>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "Back" : "the back key");
+        ASSERT_TRUE(engine::UI::Click("Canvas/Statistics"));
+        engine->StepFrames(2);
+        EXPECT_EQ(
+            GameObject::Find("Canvas/StatisticsPanel/WinRate/Value")->GetComponent<engine::Text>()->text,
+            "33");
+        EXPECT_EQ(GameObject::Find("Canvas/Play"), nullptr);
+        EXPECT_EQ(GameObject::Find("Canvas/Statistics"), nullptr);
+        EXPECT_EQ(GameObject::Find("Canvas/OpenShipPanel"), nullptr);
+        EXPECT_FALSE(CanPress("Canvas/ShipButtons/Shooner"));
+        EXPECT_FLOAT_EQ(wallet->color.a, 0.7f);
+        EXPECT_FLOAT_EQ(shipButton->color.a, 0.5f);  // not the shown ship's
+
+        if (round == 0)
+            ASSERT_TRUE(engine::UI::Click("Canvas/StatisticsPanel/Back"));
+        else
+            engine::Input::PressKey(engine::KeyCode::Escape);
+        engine->StepFrames(2);
+        EXPECT_EQ(GameObject::Find("Canvas/StatisticsPanel"), nullptr);
+        EXPECT_NE(GameObject::Find("Canvas/Statistics"), nullptr);
+        EXPECT_NE(GameObject::Find("Canvas/OpenShipPanel"), nullptr);
+        EXPECT_TRUE(CanPress("Canvas/Play"));
+        EXPECT_TRUE(CanPress("Canvas/ShipButtons/Shooner"));
+        EXPECT_FLOAT_EQ(wallet->color.a, 1);
+        EXPECT_FLOAT_EQ(shipButton->color.a, 0.5f);
+    }
 }
 
 }  // namespace
