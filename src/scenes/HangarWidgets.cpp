@@ -35,12 +35,6 @@ constexpr LockParam kShoonerLock{3, 500, 5};
 constexpr LockParam kDrakarLock{6, 3000, 20};
 constexpr LockParam kFrigateLock{10, 10000, 50};
 
-GameObject* Panel(const std::string& name, GameObject& parent, Vector2 position, Vector2 size) {
-    GameObject* panel = Area(name, parent, position, size);
-    panel->AddComponent<engine::Image>()->sprite = "panel";
-    return panel;
-}
-
 // A localized caption ("[health]") and the value the row fills in.
 template <class RowUI>
 RowUI* ParameterRow(GameObject& panel, const std::string& name, const std::string& key, float y) {

@@ -14,6 +14,13 @@ engine::GameObject* Area(const std::string& name, engine::GameObject& parent, en
     return object;
 }
 
+engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                          engine::Vector2 size) {
+    engine::GameObject* panel = Area(name, parent, position, size);
+    panel->AddComponent<engine::Image>()->sprite = "panel";
+    return panel;
+}
+
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     int fontSize) {
     auto* label = Area(name, parent, position, {600, 80})->AddComponent<engine::Text>();

@@ -18,6 +18,10 @@ engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& p
 engine::GameObject* Area(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                          engine::Vector2 size);
 
+// An Area with a panel background.
+engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                          engine::Vector2 size);
+
 // A text that the game fills itself (numbers, prices): shown as written, never localized.
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     int fontSize = 36);

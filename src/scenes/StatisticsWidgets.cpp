@@ -7,14 +7,14 @@
 
 namespace scenes {
 
+namespace {
 using engine::GameObject;
 using engine::Ref;
+}  // namespace
 
 void BuildStatistics(GameObject& canvas, const Ref<NMenu>& menu, const HangarWidgets& hangar) {
     GameObject* open = TextButton("Statistics", canvas, "[statistics]", {-760, -240});
-    GameObject* panel = GameObject::Create("StatisticsPanel", &canvas.transform());
-    panel->AddComponent<engine::RectTransform>()->sizeDelta = {900, 760};
-    panel->AddComponent<engine::Image>()->sprite = "panel";
+    GameObject* panel = Panel("StatisticsPanel", canvas, {0, 0}, {900, 760});
     LocalizedText("Caption", *panel, "[statistics]", {0, 300}, 48);
 
     Ref<StaticsticController> stats = canvas.AddComponent<StaticsticController>();
