@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "platform/core/Ref.h"
 #include "shell/CameraShowShip.h"
