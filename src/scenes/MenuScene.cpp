@@ -4,7 +4,9 @@
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/BonusObjects.h"
+#include "scenes/HangarWidgets.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
 
@@ -68,6 +70,7 @@ void BuildMenuScene() {
     menu->DebugMode = true;
     menu->playButton = play;
     menu->settingsButton = settings;
+    BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
