@@ -66,13 +66,18 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentTypes;
+    friend class ComponentsByType;
 
     GameObject* owner_ = nullptr;
+    std::uint64_t order_ = 0;  // attach order in the run
+    std::uint32_t typeId_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool live_ = false;  // between OnEnable and OnDisable
     bool destroyed_ = false;
+    bool listed_ = false;  // in its phase lists: live and started
     std::uint8_t phases_ = 0;
 };
 
