@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "BenchOptions.h"
+#include "PlainUpdatable.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -22,7 +23,10 @@ constexpr int kObjects = 10000;
 double allUpdatingFrameNs = 0;
 
 // One frame over 10,000 objects; with half_idle, every other object's component has no Update.
+// The all-updating run also times, beside each frame, a bare loop of as many virtual calls on
+// plain objects.
 void BM_UpdateDispatch(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const bool halfIdle = state.range(0) != 0;
     const int updating = halfIdle ? kObjects / 2 : kObjects;
     engine::Engine run(BenchOptions());
@@ -36,21 +40,33 @@ void BM_UpdateDispatch(benchmark::State& state) {
             if (!first) first = counter;
         }
     }
+    const auto plain = PlainUpdatable::MakeCounters(halfIdle ? 0 : kObjects);
     run.Step(kFrameSeconds);  // runs the Start pass, so every timed frame is a steady one
 
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) run.Step(kFrameSeconds);
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    std::chrono::duration<double, std::nano> frames{0}, bare{0};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        run.Step(kFrameSeconds);
+        const auto stepped = Clock::now();
+        for (const auto& p : plain) p->Update();
+        const auto end = Clock::now();
+        frames += stepped - start;
+        bare += end - stepped;
+        state.SetIterationTime(std::chrono::duration<double>(stepped - start).count());
+    }
 
     if (first->updates != state.iterations() + 1) state.SkipWithError("Update was not called once a frame");
+    if (!plain.empty() && plain.back()->updates() != state.iterations())
+        state.SkipWithError("the bare loop did not run once a frame");
     state.SetItemsProcessed(state.iterations() * updating);
-    const double frameNs = elapsed.count() / static_cast<double>(state.iterations());
+    const double frameNs = frames.count() / static_cast<double>(state.iterations());
     if (!halfIdle) {
         allUpdatingFrameNs = frameNs;
+        state.counters["vs_bare_loop"] = frames / bare;
     } else if (allUpdatingFrameNs > 0) {
         state.counters["vs_all_updating"] = frameNs / allUpdatingFrameNs;
     }
 }
-BENCHMARK(BM_UpdateDispatch)->ArgName("half_idle")->Arg(0)->Arg(1);
+BENCHMARK(BM_UpdateDispatch)->ArgName("half_idle")->Arg(0)->Arg(1)->UseManualTime();
 
 }  // namespace

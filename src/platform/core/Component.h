@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/ComponentMemory.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -60,6 +61,9 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
+    static void* operator new(std::size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentMemory::Free(p, size); }
+
 protected:
     Component() = default;
 
@@ -68,17 +72,19 @@ private:
     friend class World;
     friend class ComponentTypes;
     friend class ComponentsByType;
+    friend class PhaseList;
 
     GameObject* owner_ = nullptr;
-    std::uint64_t order_ = 0;  // attach order in the run
-    std::uint32_t typeId_ = 0;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;  // between OnEnable and OnDisable
-    bool destroyed_ = false;
-    bool listed_ = false;  // in its phase lists: live and started
-    std::uint8_t phases_ = 0;
+    // One word, so that a component takes 32 bytes and a phase pass over many reads few lines.
+    std::uint64_t order_ : 38 = 0;  // attach order in the run (2^38: years of attaching)
+    std::uint64_t typeId_ : 16 = 0;
+    std::uint64_t phases_ : 4 = 0;
+    std::uint64_t enabled_ : 1 = 1;
+    std::uint64_t awoken_ : 1 = 0;
+    std::uint64_t started_ : 1 = 0;
+    std::uint64_t live_ : 1 = 0;  // between OnEnable and OnDisable
+    std::uint64_t destroyed_ : 1 = 0;
+    std::uint64_t listed_ : 1 = 0;  // in its phase lists: live and started
 };
 
 }  // namespace engine

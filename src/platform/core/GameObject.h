@@ -50,6 +50,7 @@ public:
 
     template <class T>
     T* AddComponent() {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "component memory is not over-aligned");
         auto component = std::make_unique<T>();
         T* raw = component.get();
         Attach(std::move(component), PhasesOf<T>(), ComponentTypes::IdOf<T>());

@@ -59,9 +59,9 @@ void World::UpdateListing(Component& c) {
     for (std::uint8_t p : {kUpdate, kFixedUpdate, kLateUpdate, kOnGUI})
         if (c.phases_ & p) {
             if (listed)
-                PhaseListOf(p).Insert(c, c.order_);
+                PhaseListOf(p).Insert(c);
             else
-                PhaseListOf(p).Remove(c, c.order_);
+                PhaseListOf(p).Remove(c);
         }
 }
 
