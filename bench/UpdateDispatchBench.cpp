@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "BenchOptions.h"
 #include "PlainUpdatable.h"
@@ -18,6 +20,12 @@ public:
 class Idle : public engine::Component {};
 
 constexpr int kObjects = 10000;
+
+// The middle of the timings: a loaded machine's preemptions fall on a few of them only.
+double Median(std::vector<double> ns) {
+    std::nth_element(ns.begin(), ns.begin() + static_cast<std::ptrdiff_t>(ns.size() / 2), ns.end());
+    return ns[ns.size() / 2];
+}
 
 // Frame time of the all-updating run, kept so the half-idle run can print its ratio to it.
 double allUpdatingFrameNs = 0;
@@ -43,28 +51,28 @@ void BM_UpdateDispatch(benchmark::State& state) {
     const auto plain = PlainUpdatable::MakeCounters(halfIdle ? 0 : kObjects);
     run.Step(kFrameSeconds);  // runs the Start pass, so every timed frame is a steady one
 
-    std::chrono::duration<double, std::nano> frames{0}, bare{0};
+    std::vector<double> frameNs, bareNs;
     for (auto _ : state) {
         const auto start = Clock::now();
         run.Step(kFrameSeconds);
         const auto stepped = Clock::now();
         for (const auto& p : plain) p->Update();
         const auto end = Clock::now();
-        frames += stepped - start;
-        bare += end - stepped;
-        state.SetIterationTime(std::chrono::duration<double>(stepped - start).count());
+        frameNs.push_back(std::chrono::duration<double, std::nano>(stepped - start).count());
+        bareNs.push_back(std::chrono::duration<double, std::nano>(end - stepped).count());
+        state.SetIterationTime(frameNs.back() * 1e-9);
     }
 
     if (first->updates != state.iterations() + 1) state.SkipWithError("Update was not called once a frame");
     if (!plain.empty() && plain.back()->updates() != state.iterations())
         state.SkipWithError("the bare loop did not run once a frame");
     state.SetItemsProcessed(state.iterations() * updating);
-    const double frameNs = frames.count() / static_cast<double>(state.iterations());
+    const double frame = Median(frameNs);
     if (!halfIdle) {
-        allUpdatingFrameNs = frameNs;
-        state.counters["vs_bare_loop"] = frames / bare;
+        allUpdatingFrameNs = frame;
+        state.counters["vs_bare_loop"] = frame / Median(bareNs);
     } else if (allUpdatingFrameNs > 0) {
-        state.counters["vs_all_updating"] = frameNs / allUpdatingFrameNs;
+        state.counters["vs_all_updating"] = frame / allUpdatingFrameNs;
     }
 }
 BENCHMARK(BM_UpdateDispatch)->ArgName("half_idle")->Arg(0)->Arg(1)->UseManualTime();

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-static_assert(sizeof(Component) <= 32, "a phase pass reads one component per 32 bytes or less");
+static_assert(sizeof(Component) <= 24, "a phase pass reads 24 bytes of engine state per component");
 
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }

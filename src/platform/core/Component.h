@@ -72,19 +72,18 @@ private:
     friend class World;
     friend class ComponentTypes;
     friend class ComponentsByType;
-    friend class PhaseList;
 
+    // One word beside the object's index, so that a component takes 24 bytes and a phase pass
+    // over many reads few cache lines. The attach order is kept by the world.
+    std::uint32_t typeId_ : 16 = 0;
+    std::uint32_t phases_ : 4 = 0;
+    std::uint32_t enabled_ : 1 = 1;
+    std::uint32_t awoken_ : 1 = 0;
+    std::uint32_t started_ : 1 = 0;
+    std::uint32_t live_ : 1 = 0;  // between OnEnable and OnDisable
+    std::uint32_t destroyed_ : 1 = 0;
+    std::uint32_t listed_ : 1 = 0;  // in its phase lists: live and started
     GameObject* owner_ = nullptr;
-    // One word, so that a component takes 32 bytes and a phase pass over many reads few lines.
-    std::uint64_t order_ : 38 = 0;  // attach order in the run (2^38: years of attaching)
-    std::uint64_t typeId_ : 16 = 0;
-    std::uint64_t phases_ : 4 = 0;
-    std::uint64_t enabled_ : 1 = 1;
-    std::uint64_t awoken_ : 1 = 0;
-    std::uint64_t started_ : 1 = 0;
-    std::uint64_t live_ : 1 = 0;  // between OnEnable and OnDisable
-    std::uint64_t destroyed_ : 1 = 0;
-    std::uint64_t listed_ : 1 = 0;  // in its phase lists: live and started
 };
 
 }  // namespace engine

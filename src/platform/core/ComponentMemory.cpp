@@ -1,7 +1,7 @@
 #include "platform/core/ComponentMemory.h"
 
 #include <array>
-#include <memory>
+#include <cstddef>
 #include <new>
 #include <vector>
 
@@ -25,7 +25,7 @@ struct SizeClass {
         FreeSlot* next;
     };
     FreeSlot* free = nullptr;
-    std::vector<std::unique_ptr<std::byte[]>> slabs;
+    std::vector<std::byte*> slabs;
 
     void* Take(std::size_t slotSize) {
         if (!free) AddSlab(slotSize);
@@ -35,9 +35,10 @@ struct SizeClass {
     }
     void Give(void* p) { free = new (p) FreeSlot{free}; }
     void AddSlab(std::size_t slotSize) {
-        // operator new[] of std::byte is aligned for any fundamental type, so every slot is too.
-        slabs.push_back(std::make_unique<std::byte[]>(slotSize * kSlotsPerSlab));
-        std::byte* slab = slabs.back().get();
+        // On a cache line, so that a slot of 32 bytes or less never straddles two. Slabs are
+        // kept for the process.
+        auto* slab = static_cast<std::byte*>(::operator new(slotSize * kSlotsPerSlab, std::align_val_t{64}));
+        slabs.push_back(slab);
         // Chained so that slots are handed out in address order.
         for (std::size_t i = kSlotsPerSlab; i-- > 0;) Give(slab + i * slotSize);
     }

@@ -6,27 +6,24 @@
 
 namespace engine {
 
-bool ComponentsByType::ScansBefore(const Component& a, const Component& b) {
-    if (a.owner_ != b.owner_) return a.owner_->order_ < b.owner_->order_;
-    return a.order_ < b.order_;
+ComponentsByType::Entry ComponentsByType::EntryOf(Component& c, std::uint64_t order) {
+    return {&c, c.owner_->order_, order};
 }
 
-void ComponentsByType::Add(Component& c) {
+void ComponentsByType::Add(Component& c, std::uint64_t order) {
     if (c.typeId_ >= lists_.size()) lists_.resize(c.typeId_ + 1);
     auto& list = lists_[c.typeId_];
     if (list.empty() && std::find(used_.begin(), used_.end(), c.typeId_) == used_.end()) used_.push_back(c.typeId_);
     // Usually the newest object's component, at the end; one added to an older object goes
     // before the components of newer ones.
-    list.insert(std::upper_bound(list.begin(), list.end(), &c,
-                                 [](const Component* a, const Component* b) { return ScansBefore(*a, *b); }),
-                &c);
+    const Entry entry = EntryOf(c, order);
+    list.insert(std::upper_bound(list.begin(), list.end(), entry, ScansBefore), entry);
 }
 
-void ComponentsByType::Remove(const Component& c) {
+void ComponentsByType::Remove(Component& c, std::uint64_t order) {
     auto& list = lists_[c.typeId_];
-    auto it = std::lower_bound(list.begin(), list.end(), &c,
-                               [](const Component* a, const Component* b) { return ScansBefore(*a, *b); });
-    if (it != list.end() && *it == &c) list.erase(it);
+    auto it = std::lower_bound(list.begin(), list.end(), EntryOf(c, order), ScansBefore);
+    if (it != list.end() && it->component == &c) list.erase(it);
 }
 
 ComponentsByType::Query& ComponentsByType::QueryOf(std::uint32_t type) {
@@ -35,8 +32,8 @@ ComponentsByType::Query& ComponentsByType::QueryOf(std::uint32_t type) {
 }
 
 const Component* ComponentsByType::LiveMember(std::uint32_t type) const {
-    for (const Component* c : lists_[type])
-        if (!c->destroyed_) return c;
+    for (const Entry& e : lists_[type])
+        if (!e.component->destroyed_) return e.component;
     return nullptr;
 }
 

@@ -4,27 +4,23 @@
 
 namespace engine {
 
-std::size_t PhaseList::PositionAfter(std::uint64_t order) const {
-    return static_cast<std::size_t>(std::upper_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+void PhaseList::Insert(Component& c, std::uint64_t order) {
+    const auto at = std::upper_bound(orders_.begin(), orders_.end(), order) - orders_.begin();
+    if (at > 0 && orders_[at - 1] == order) {
+        components_[at - 1] = &c;  // back into the hole it left: a pass that passed it does not call it again
+        return;
+    }
+    components_.insert(components_.begin() + at, &c);
+    orders_.insert(orders_.begin() + at, order);
+    // Behind a running pass: the entry it is calling moved one on.
+    if (cursor_ != kIdle && static_cast<std::size_t>(at) <= cursor_) ++cursor_;
 }
 
-void PhaseList::Insert(Component& c) {
-    const std::uint64_t order = c.order_;
-    const std::size_t at = PositionAfter(order);
-    components_.insert(components_.begin() + static_cast<std::ptrdiff_t>(at), &c);
-    orders_.insert(orders_.begin() + static_cast<std::ptrdiff_t>(at), order);
-    ++inserts_;
-}
-
-void PhaseList::Remove(const Component& c) {
-    const std::uint64_t order = c.order_;
-    auto i = static_cast<std::size_t>(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
-    for (; i < orders_.size() && orders_[i] == order; ++i)
-        if (components_[i] == &c) {
-            components_[i] = nullptr;
-            holes_ = true;
-            return;
-        }
+void PhaseList::Remove(const Component& c, std::uint64_t order) {
+    const auto i = static_cast<std::size_t>(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+    if (i == orders_.size() || components_[i] != &c) return;
+    components_[i] = nullptr;
+    holes_ = true;
 }
 
 void PhaseList::Compact() {

@@ -1,42 +1,40 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <vector>
-
-#include "platform/core/Component.h"
 
 namespace engine {
 
+class Component;
+
 // The live, started components of one phase, in the order they were attached: the order the
-// phase calls them in. A component leaves a hole when it goes, so a running pass keeps its
-// place; the holes are compacted after the pass.
+// phase calls them in. A component that goes leaves a hole, which it takes again if it comes
+// back, so a running pass keeps its place and calls each component at most once; the holes
+// are compacted after the pass.
 class PhaseList {
 public:
-    // By attach order: a returning component takes its old place.
-    void Insert(Component& c);
-    void Remove(const Component& c);
+    // `order` is the component's attach order; a returning component takes its old place.
+    void Insert(Component& c, std::uint64_t order);
+    void Remove(const Component& c, std::uint64_t order);
 
     // Calls `call` on each component in the list, including those that join ahead of the pass
     // while it runs; those that leave are skipped from then on.
     template <class Fn>
     void Run(Fn&& call) {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
-            if (!c) continue;
-            const std::uint64_t order = c->order_;  // read now: the call may free it
-            const std::uint64_t inserts = inserts_;
-            call(*c);
-            if (inserts_ != inserts) i = PositionAfter(order) - 1;  // an insert moved the entries
-        }
+        for (cursor_ = 0; cursor_ < components_.size(); ++cursor_)
+            if (Component* c = components_[cursor_]) call(*c);
+        cursor_ = kIdle;
         if (holes_) Compact();
     }
 
 private:
-    std::size_t PositionAfter(std::uint64_t order) const;
+    static constexpr std::size_t kIdle = std::numeric_limits<std::size_t>::max();
     void Compact();
 
     std::vector<Component*> components_;  // null: a hole
     std::vector<std::uint64_t> orders_;   // ascending, holes included
-    std::uint64_t inserts_ = 0;
+    std::size_t cursor_ = kIdle;          // the entry a running pass is calling (kept here, not in a
+                                          // register: measured faster, and an insert moves it)
     bool holes_ = false;
 };
 

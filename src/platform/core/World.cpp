@@ -32,11 +32,12 @@ void World::Attach(GameObject& owner, std::unique_ptr<Component> component, std:
                    std::uint32_t typeId) {
     Component& c = *component;
     c.owner_ = &owner;
-    c.order_ = ++lastOrder_;
+    if (c.index_ >= attachOrders_.size()) attachOrders_.resize(c.index_ + 1);
+    attachOrders_[c.index_] = ++lastOrder_;
     c.typeId_ = typeId;
     c.phases_ = phases;
     owner.components_.push_back(std::move(component));
-    byType_.Add(c);
+    byType_.Add(c, AttachOrder(c));
     if (deferDepth_ > 0)
         pendingAwake_.emplace_back(&c);
     else if (owner.activeInHierarchy())
@@ -59,9 +60,9 @@ void World::UpdateListing(Component& c) {
     for (std::uint8_t p : {kUpdate, kFixedUpdate, kLateUpdate, kOnGUI})
         if (c.phases_ & p) {
             if (listed)
-                PhaseListOf(p).Insert(c);
+                PhaseListOf(p).Insert(c, AttachOrder(c));
             else
-                PhaseListOf(p).Remove(c);
+                PhaseListOf(p).Remove(c, AttachOrder(c));
         }
 }
 
@@ -240,7 +241,7 @@ void World::FlushDestroys() {
 
 void World::ForgetComponent(Component& c) {
     UpdateListing(c);
-    byType_.Remove(c);
+    byType_.Remove(c, AttachOrder(c));
     StopRoutines(c, Routines::All);
 }
 
@@ -344,16 +345,18 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner, Routines which) {
+    const ObjectId id = owner.Id();
     for (auto& e : routines_) {
-        if (e->owner != owner.Id()) continue;
+        if (e->owner != id) continue;
         if (which == Routines::All || (which == Routines::Invokes) == e->isInvoke) Kill(*e);
     }
     CompactRoutines();
 }
 
 bool World::HasInvokes(const Component& owner) const {
+    const ObjectId id = owner.Id();
     return std::any_of(routines_.begin(), routines_.end(),
-                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == owner.Id(); });
+                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == id; });
 }
 
 void World::CompactRoutines() {

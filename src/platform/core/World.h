@@ -115,9 +115,11 @@ private:
     }
     void CompactRoutines();
     PhaseList& PhaseListOf(std::uint8_t phase);
+    std::uint64_t AttachOrder(const Component& c) const { return attachOrders_[c.index_]; }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::uint64_t lastOrder_ = 0;  // creation and attach order
+    std::uint64_t lastOrder_ = 0;              // creation and attach order
+    std::vector<std::uint64_t> attachOrders_;  // of the components, by object index
     PhaseList update_, fixedUpdate_, lateUpdate_, gui_;
     ComponentsByType byType_;
     ObjectDirectory byName_, byTag_;
