@@ -54,7 +54,9 @@ void Click(engine::Ref<engine::Button>& held, const char* path) {
 }
 
 // Whether FindObjectOfType or FindObjectsOfType would still return `c`.
-bool StillFound(const engine::Component* c) { return c && c->enabled() && c->gameObject().activeInHierarchy(); }
+bool StillFound(const engine::Component* c) {
+    return c && c->enabled() && c->gameObject().activeInHierarchy();
+}
 
 }  // namespace
 

@@ -35,9 +35,10 @@ struct SizeClass {
     }
     void Give(void* p) { free = new (p) FreeSlot{free}; }
     void AddSlab(std::size_t slotSize) {
-        // On a cache line, so that a slot of 32 bytes or less never straddles two. Slabs are
+        // On a cache line, so that slots of 16, 32 or 64 bytes never straddle two. Slabs are
         // kept for the process.
-        auto* slab = static_cast<std::byte*>(::operator new(slotSize * kSlotsPerSlab, std::align_val_t{64}));
+        const std::size_t bytes = slotSize * kSlotsPerSlab;
+        auto* slab = static_cast<std::byte*>(::operator new (bytes, std::align_val_t{64}));
         slabs.push_back(slab);
         // Chained so that slots are handed out in address order.
         for (std::size_t i = kSlotsPerSlab; i-- > 0;) Give(slab + i * slotSize);

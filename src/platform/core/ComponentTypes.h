@@ -11,6 +11,8 @@ namespace engine {
 // lookup by type asks each pair of classes once instead of casting every component it meets.
 class ComponentTypes {
 public:
+    static constexpr std::uint32_t kMaxTypes = 1u << 16;  // the width of Component::typeId_
+
     template <class T>
     static std::uint32_t IdOf() {
         static const std::uint32_t id = NextId();

@@ -13,7 +13,8 @@ ComponentsByType::Entry ComponentsByType::EntryOf(Component& c, std::uint64_t or
 void ComponentsByType::Add(Component& c, std::uint64_t order) {
     if (c.typeId_ >= lists_.size()) lists_.resize(c.typeId_ + 1);
     auto& list = lists_[c.typeId_];
-    if (list.empty() && std::find(used_.begin(), used_.end(), c.typeId_) == used_.end()) used_.push_back(c.typeId_);
+    if (list.empty() && std::find(used_.begin(), used_.end(), c.typeId_) == used_.end())
+        used_.push_back(c.typeId_);
     // Usually the newest object's component, at the end; one added to an older object goes
     // before the components of newer ones.
     const Entry entry = EntryOf(c, order);

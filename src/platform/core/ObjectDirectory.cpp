@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool ObjectDirectory::CreatedBefore(const GameObject* a, const GameObject* b) { return a->order_ < b->order_; }
+bool ObjectDirectory::CreatedBefore(const GameObject* a, const GameObject* b) {
+    return a->order_ < b->order_;
+}
 
 void ObjectDirectory::Add(const std::string& key, GameObject& o) {
     auto& list = lists_[key];

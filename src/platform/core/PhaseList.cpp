@@ -17,7 +17,8 @@ void PhaseList::Insert(Component& c, std::uint64_t order) {
 }
 
 void PhaseList::Remove(const Component& c, std::uint64_t order) {
-    const auto i = static_cast<std::size_t>(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
+    const auto i =
+        static_cast<std::size_t>(std::lower_bound(orders_.begin(), orders_.end(), order) - orders_.begin());
     if (i == orders_.size() || components_[i] != &c) return;
     components_[i] = nullptr;
     holes_ = true;

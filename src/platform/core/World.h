@@ -22,7 +22,8 @@ public:
     static constexpr int kPersistentScene = -1;
 
     GameObject* CreateObject(std::string name, Transform* parent);
-    void Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases, std::uint32_t typeId);
+    void Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases,
+                std::uint32_t typeId);
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void OnParentChanged(GameObject& object);

@@ -151,7 +151,8 @@ class ToggleDuringUpdate : public LifecycleTest, public ::testing::WithParamInte
 // The pass calls each component at most once and in attach order, whatever is switched during it.
 TEST_P(ToggleDuringUpdate, CallsEachComponentOnceInItsPlace) {
     std::vector<Toggler*> made;
-    for (const char* name : GetParam().objects) made.push_back(GameObject::Create(name)->AddComponent<Toggler>());
+    for (const char* name : GetParam().objects)
+        made.push_back(GameObject::Create(name)->AddComponent<Toggler>());
     for (Toggler* t : made)
         if (t->gameObject().name() == GetParam().target) made.front()->targets.push_back(t);
     engine->Step(0.01);
@@ -162,9 +163,12 @@ TEST_P(ToggleDuringUpdate, CallsEachComponentOnceInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ToggleDuringUpdate,
-    ::testing::Values(ToggleCase{"one_ahead", {"a", "b", "c"}, "c",
+    ::testing::Values(ToggleCase{"one_ahead",
+                                 {"a", "b", "c"},
+                                 "c",
                                  {"a.Update", "c.OnDisable", "c.OnEnable", "b.Update", "c.Update"}},
-                      ToggleCase{"itself", {"a", "b"}, "a", {"a.Update", "a.OnDisable", "a.OnEnable", "b.Update"}}),
+                      ToggleCase{
+                          "itself", {"a", "b"}, "a", {"a.Update", "a.OnDisable", "a.OnEnable", "b.Update"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifecycleTest, AComponentSwitchedOnAgainKeepsItsPlaceAndOneBehindThePassWaitsAFrame) {
