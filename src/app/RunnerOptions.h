@@ -19,6 +19,7 @@ struct RunnerOptions {
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged
+    std::string server;        // one base address for the game's servers; "": the packaged ones
     bool help = false;
 };
 

@@ -15,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "sdk/ServerAddresses.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
     facts.developmentBuild = options->development;
+    if (!options->server.empty()) ServerAddresses::UseOneServer(options->server);
 
     scenes::InstallGame();
     app.Boot(0);

@@ -7,7 +7,10 @@
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/AudioObjects.h"
+#include "scenes/BonusObjects.h"
+#include "scenes/HangarWidgets.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
 
@@ -76,6 +79,7 @@ void BuildAlert() {
 
 void BuildMenuScene() {
     BuildAlert();
+    BuildBonusObjects();
     BuildSoundPlayer();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
@@ -98,6 +102,7 @@ void BuildMenuScene() {
     menu->DebugMode = true;
     menu->playButton = play;
     menu->settingsButton = settings;
+    BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;

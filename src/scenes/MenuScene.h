@@ -2,8 +2,9 @@
 
 namespace scenes {
 
-// The main menu: Play and Settings on the canvas, and the settings panel with the sound and
-// music switches and volume sliders; every button clicks.
+// The main menu: Play and Settings on the canvas, the settings panel with the sound and music
+// switches and volume sliders, the hangar with the wallet, and the statistics panel; every
+// button of the menu and its settings panel clicks.
 void BuildMenuScene();
 
 }  // namespace scenes

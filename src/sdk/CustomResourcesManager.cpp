@@ -281,8 +281,8 @@ void CustomResourcesManager::DrawExitButton() {
     if (engine::GUI::Button({MenuRect_.x + MenuRect_.width - dx, MenuRect_.height - dy, dx, dy}, "Exit", style)) {
         if (debugMenuState_ == DebugMenuState::VqEvents)
             Facade::S().ccDebugMenu = false;
-        else
-            Metrova::EventManager::S().ccDebugMenu = false;
+        else if (auto* analytics = Metrova::EventManager::S().Instance.Get())
+            analytics->CloseDebugMenu();
         debugMenuState_ = DebugMenuState::Main;
     }
 }
