@@ -58,7 +58,8 @@ void BM_MixerBattleSecond(benchmark::State& state) {
         mixSeconds = 0;
         const std::int64_t before = engine::AudioMixer::Get().framesMixed();
         for (int frame = 0; frame < 60; ++frame) {
-            if (frame % 3 == 0) player->Play(effects[static_cast<std::size_t>(frame / 3) % effects.size()], 1);
+            if (frame % 3 == 0)
+                player->Play(effects[static_cast<std::size_t>(frame / 3) % effects.size()], 1);
             run.Step(kFrameSeconds);
         }
         frames += engine::AudioMixer::Get().framesMixed() - before;
@@ -66,8 +67,8 @@ void BM_MixerBattleSecond(benchmark::State& state) {
     }
     state.counters["sample_frames_per_second"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
-    state.counters["realtime_factor"] =
-        benchmark::Counter(static_cast<double>(frames) / engine::AudioMixer::kSampleRate, benchmark::Counter::kIsRate);
+    state.counters["realtime_factor"] = benchmark::Counter(
+        static_cast<double>(frames) / engine::AudioMixer::kSampleRate, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MixerBattleSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
 

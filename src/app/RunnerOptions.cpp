@@ -98,7 +98,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!o.battles) return bad(*v, kPositive);
         } else if (a == "--development") {
             o.development = true;
-        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" || a == "--audio-out") {
+        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
+                   a == "--audio-out") {
             auto v = value();
             if (!v) return std::nullopt;
             if (a == "--assets") o.assetsDir = *v;

@@ -1,8 +1,7 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
-#include <iostream>
-
 #include <fmt/format.h>
 
+#include <iostream>
 #include <limits>
 #include <optional>
 
@@ -77,8 +76,9 @@ int main(int argc, char** argv) {
     }
     app.Shutdown();
     if (audioOut)
-        engine::Debug::Log(fmt::format("Audio: {:.3f} s written to {}; the run lasted {:.3f} s",
-                                       static_cast<double>(audioOut->framesWritten()) / engine::AudioMixer::kSampleRate,
-                                       options->audioOut, engine::Time::realtimeSinceStartup()));
+        engine::Debug::Log(
+            fmt::format("Audio: {:.3f} s written to {}; the run lasted {:.3f} s",
+                        static_cast<double>(audioOut->framesWritten()) / engine::AudioMixer::kSampleRate,
+                        options->audioOut, engine::Time::realtimeSinceStartup()));
     return 0;
 }

@@ -13,7 +13,8 @@ void AudioFader::Start() {
 
 void AudioFader::Update() {
     engine::AudioSource* source = source_.Get();
-    const float step = engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : engine::Time::fixedDeltaTime();
+    const float step =
+        engine::Time::deltaTime() > 0 ? engine::Time::deltaTime() : engine::Time::fixedDeltaTime();
     if (timer_ <= FadeTime) {
         if (source) source->volume = engine::Mathf::Lerp(From, To, FadeTime > 0 ? timer_ / FadeTime : 1);
         timer_ += step;

@@ -10,8 +10,8 @@ public:
     float From = 0;
     float To = 0;
     float FadeTime = 1.5f;
-    bool StopOnEnd = false;     // stop the source when the fade ends
-    bool DestroyOnEnd = true;   // else the fader only disables itself
+    bool StopOnEnd = false;    // stop the source when the fade ends
+    bool DestroyOnEnd = true;  // else the fader only disables itself
 
     void Start() override;
     void Update() override;

@@ -46,7 +46,8 @@ void CustomAudioSource::PlayStep() {
     if (source == nullptr) return;
     if (UserSettings::SoundEnabled()) {
         if (CustomLoop && !LoopSounds.empty())
-            source->clip = LoopSounds[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(LoopSounds.size())))];
+            source->clip = LoopSounds[static_cast<std::size_t>(
+                engine::Random::Range(0, static_cast<int>(LoopSounds.size())))];
         source->SetEnabled(true);
         source->Play();
     } else {

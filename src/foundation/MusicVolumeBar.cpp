@@ -10,8 +10,12 @@ void SwitchOff() {
 void SwitchOn() {
     if (NMenu* menu = NMenu::S().Instance.Get()) menu->OnMusicDisabledButton_Click();
 }
-const AudioVolumeBar::Setting kMusic{UserSettings::MusicEnabled, UserSettings::MusicVolume, UserSettings::SetMusicVolume,
-                                     UserSettings::MusicChanged, SwitchOff, SwitchOn};
+const AudioVolumeBar::Setting kMusic{UserSettings::MusicEnabled,
+                                     UserSettings::MusicVolume,
+                                     UserSettings::SetMusicVolume,
+                                     UserSettings::MusicChanged,
+                                     SwitchOff,
+                                     SwitchOn};
 }  // namespace
 
 MusicVolumeBar::MusicVolumeBar() : AudioVolumeBar(kMusic) {}

@@ -19,7 +19,8 @@ void SoundPlayer::Awake() {
     S().Instance = this;
     if (!S().soundsLoaded) {
         S().soundsLoaded = true;
-        for (auto& clip : engine::Resources::LoadAll<engine::AudioClip>("Sounds")) S().sounds.emplace(clip->name(), clip);
+        for (auto& clip : engine::Resources::LoadAll<engine::AudioClip>("Sounds"))
+            S().sounds.emplace(clip->name(), clip);
     }
     source_ = GetComponent<engine::AudioSource>();
     if (!source_) {

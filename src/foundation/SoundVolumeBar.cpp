@@ -10,8 +10,12 @@ void SwitchOff() {
 void SwitchOn() {
     if (NMenu* menu = NMenu::S().Instance.Get()) menu->OnSoundDisabledButton_Click();
 }
-const AudioVolumeBar::Setting kSound{UserSettings::SoundEnabled, UserSettings::SoundVolume, UserSettings::SetSoundVolume,
-                                     UserSettings::SoundChanged, SwitchOff, SwitchOn};
+const AudioVolumeBar::Setting kSound{UserSettings::SoundEnabled,
+                                     UserSettings::SoundVolume,
+                                     UserSettings::SetSoundVolume,
+                                     UserSettings::SoundChanged,
+                                     SwitchOff,
+                                     SwitchOn};
 }  // namespace
 
 SoundVolumeBar::SoundVolumeBar() : AudioVolumeBar(kSound) {}

@@ -52,8 +52,10 @@ public:
     static int BoolToInt(bool value) { return value ? 1 : 0; }
 
 private:
-    static void SetSwitch(bool& field, engine::Event<>& changed, const std::string& key, bool enabled, Change change);
-    static void SetVolume(float& field, engine::Event<>& changed, const std::string& key, float volume, Change change);
+    static void SetSwitch(bool& field, engine::Event<>& changed, const std::string& key, bool enabled,
+                          Change change);
+    static void SetVolume(float& field, engine::Event<>& changed, const std::string& key, float volume,
+                          Change change);
     // Raises `changed`; what its listeners set is temporary too when this change is.
     static void Raise(engine::Event<>& changed, bool temporary);
 };

@@ -33,7 +33,8 @@ struct AudioSwitch {
 };
 
 // A button that clicks.
-GameObject* ClickButton(const std::string& name, GameObject& parent, const std::string& caption, engine::Vector2 position) {
+GameObject* ClickButton(const std::string& name, GameObject& parent, const std::string& caption,
+                        engine::Vector2 position) {
     GameObject* button = TextButton(name, parent, caption, position);
     button->AddComponent<PlayClick>();
     return button;
@@ -48,8 +49,8 @@ AudioSwitch MakeSwitch(GameObject& panel, const std::string& name, const std::st
 // A volume slider under its switch; dragging it to 0 or up from 0 flips the switch, which then
 // shows its other button.
 template <class Bar>
-void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch& audioSwitch, bool (*enabled)(),
-                   float y) {
+void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch& audioSwitch,
+                   bool (*enabled)(), float y) {
     GameObject* object = GameObject::Create(name, &panel.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchoredPosition = {0, y};

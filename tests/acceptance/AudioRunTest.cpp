@@ -24,8 +24,8 @@ struct AudioRun {
 };
 
 AudioRun PlayOneBattle(const std::string& dataDir, const std::string& wavFile) {
-    const auto r = RunApp(
-        {"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dataDir, "--audio-out", wavFile});
+    const auto r = RunApp({"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dataDir,
+                           "--audio-out", wavFile});
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Autoplay: done after 1 results"), std::string::npos) << r.output;
     AudioRun run;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "EnemyShipFixture.h"
 #include "battle/DamageText.h"
 #include "battle/ScoreResult.h"
 #include "platform/core/World.h"
 #include "platform/store/PlayerPrefs.h"
-#include "EnemyShipFixture.h"
 #include "support/SoundEffects.h"
 
 namespace {
@@ -77,7 +77,8 @@ TEST_F(EnemyHitTest, KillingHitSinksTheShipOnceAndTheWreckIsGoneBelowSixty) {
     EXPECT_EQ(ScoreResult::S().CountShipRemain, 1);
     EXPECT_EQ(ScoreResult::S().experienceForSession, expBefore + ship->addExp);
     EXPECT_FALSE(Afloat(*ship));
-    EXPECT_EQ(testing_support::OneShots(), (std::vector<testing_support::PlayedSound>{{"ship is destroyed", 0.5f}}));
+    EXPECT_EQ(testing_support::OneShots(),
+              (std::vector<testing_support::PlayedSound>{{"ship is destroyed", 0.5f}}));
 
     // A later ball meets the wreck: nothing more happens.
     const float health = ship->GetEnemyHealth();

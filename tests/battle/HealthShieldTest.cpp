@@ -81,7 +81,8 @@ TEST_F(HealthShieldTest, HitsGoToTheShieldFirstThenTheHullAndTheLossComesOnce) {
         }
         EXPECT_EQ(deaths, 1);
         // At volume factor 1: the sound volume.
-        EXPECT_EQ(testing_support::OneShots(), (std::vector<testing_support::PlayedSound>{{"game loose", 0.5f}}));
+        EXPECT_EQ(testing_support::OneShots(),
+                  (std::vector<testing_support::PlayedSound>{{"game loose", 0.5f}}));
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
         EXPECT_TRUE(player->GetComponent<StatusShipController>()->IsDrown());  // the ship sinks
     }

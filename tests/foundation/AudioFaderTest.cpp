@@ -40,7 +40,7 @@ TEST_F(AudioFaderTest, FadesLinearlyAndEndsEvenAtTimeScaleZero) {
         float timeScale;
         double frame;
         float from, to, fadeTime;
-        int framesToEnd;                       // frames until the volume reaches To
+        int framesToEnd;                        // frames until the volume reaches To
         std::vector<std::pair<int, float>> at;  // (frames stepped, volume)
     };
     const std::vector<Case> cases{

@@ -109,7 +109,8 @@ TEST_F(ForcePauseIOSTest, AnAdOnScreenHoldsAllAudioUntilItCloses) {
 }
 
 TEST_F(ForcePauseIOSTest, TheFirstInstanceStaysTheOnlyOne) {
-    const engine::Ref<GameObject> copy = &GameObject::Create("ForcePauseIOS")->AddComponent<ForcePauseIOS>()->gameObject();
+    const engine::Ref<GameObject> copy =
+        &GameObject::Create("ForcePauseIOS")->AddComponent<ForcePauseIOS>()->gameObject();
     engine->Step(1.0 / 60);
     EXPECT_FALSE(copy);
     EXPECT_EQ(ForcePauseIOS::S().Instance.Get(), first);

@@ -84,14 +84,15 @@ TEST_P(VolumeBarTest, TheSliderAndTheSwitchFollowEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, VolumeBarTest,
-    ::testing::Values(BarKind{"Sound", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<SoundVolumeBar>(); },
-                              UserSettings::SoundEnabled, UserSettings::SoundVolume,
-                              [](NMenu& m) { m.OnSoundEnabledButton_Click(); },
-                              [](NMenu& m) { m.OnSoundDisabledButton_Click(); }, "sound", "sound_vol"},
-                      BarKind{"Music", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<MusicVolumeBar>(); },
-                              UserSettings::MusicEnabled, UserSettings::MusicVolume,
-                              [](NMenu& m) { m.OnMusicEnabledButton_Click(); },
-                              [](NMenu& m) { m.OnMusicDisabledButton_Click(); }, "music", "music_vol"}),
+    ::testing::Values(
+        BarKind{"Sound", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<SoundVolumeBar>(); },
+                UserSettings::SoundEnabled, UserSettings::SoundVolume,
+                [](NMenu& m) { m.OnSoundEnabledButton_Click(); },
+                [](NMenu& m) { m.OnSoundDisabledButton_Click(); }, "sound", "sound_vol"},
+        BarKind{"Music", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<MusicVolumeBar>(); },
+                UserSettings::MusicEnabled, UserSettings::MusicVolume,
+                [](NMenu& m) { m.OnMusicEnabledButton_Click(); },
+                [](NMenu& m) { m.OnMusicDisabledButton_Click(); }, "music", "music_vol"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SoundSettingsSpecialTest : public testing_support::EngineTest {
@@ -115,7 +116,8 @@ TEST_F(SoundSettingsSpecialTest, StartsFromTheSavedSoundReadWithDefaultOffAndTog
         int stored;  // -1: never saved
         bool on;
     };
-    for (const Case c : {Case{"fresh install", -1, false}, Case{"saved on", 1, true}, Case{"saved 2", 2, false}}) {
+    for (const Case c :
+         {Case{"fresh install", -1, false}, Case{"saved on", 1, true}, Case{"saved 2", 2, false}}) {
         SCOPED_TRACE(c.name);
         StartEngine();
         if (c.stored >= 0) PlayerPrefs::SetInt("sound", c.stored);

@@ -47,12 +47,13 @@ TEST_F(CustomAudioSourceTest, ItQuietensByTheBattleMenuState) {
         const char* name;
         void (*enter)(NGameMenu&);
         bool muteOnPause, muteOnEnd;
-        bool playing;         // while in the state
-        bool playingBack;     // after a return to Normal (when the state allows one)
+        bool playing;      // while in the state
+        bool playingBack;  // after a return to Normal (when the state allows one)
     };
     const std::vector<Case> cases{
         {"paused", [](NGameMenu& m) { m.OnPauseButton_Click(); }, true, true, false, true},
-        {"paused, not muted on pause", [](NGameMenu& m) { m.OnPauseButton_Click(); }, false, true, true, true},
+        {"paused, not muted on pause", [](NGameMenu& m) { m.OnPauseButton_Click(); }, false, true, true,
+         true},
         {"won", [](NGameMenu& m) { m.OnWon(); }, true, true, false, false},
         {"lost, not muted at the end", [](NGameMenu& m) { m.OnLost(); }, true, false, true, true},
         {"in the shop", [](NGameMenu& m) { m.OnShopEnter(); }, true, true, true, true},
@@ -122,7 +123,8 @@ TEST_F(CustomAudioSourceTest, ACustomLoopReplaysARandomClipAndDestroyOnEndRemove
     source->loop = false;
     custom->CustomLoop = true;
     custom->LoopInterval = 2;
-    custom->LoopSounds = {engine::Resources::Load<AudioClip>("Sounds/coins"), engine::Resources::Load<AudioClip>("Sounds/click")};
+    custom->LoopSounds = {engine::Resources::Load<AudioClip>("Sounds/coins"),
+                          engine::Resources::Load<AudioClip>("Sounds/click")};
     engine->StepFrames(1);
     custom->Play();
     engine->StepSeconds(2 * 12 + 1);

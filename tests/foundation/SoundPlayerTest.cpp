@@ -49,8 +49,10 @@ TEST_F(SoundPlayerTest, TheExactNameElseARandomClipContainingIt) {
         {"ship", {"damage to the ship", "ship crashes to something", "ship is destroyed"}},
         {"Coins", {}},  // case matters
         {"cannon", {}},
-        {"", {"abordage", "bell of port", "bonus from the sea", "canon shoot", "click", "coins", "damage to the ship",
-              "game loose", "ship crashes to something", "ship is destroyed", "shoot from many canons", "water splash"}},
+        {"",
+         {"abordage", "bell of port", "bonus from the sea", "canon shoot", "click", "coins",
+          "damage to the ship", "game loose", "ship crashes to something", "ship is destroyed",
+          "shoot from many canons", "water splash"}},
     };
     for (const auto& c : cases) {
         StartEngine();

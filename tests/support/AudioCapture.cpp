@@ -15,10 +15,13 @@ AudioCapture::AudioCapture() : run_(engine::RunState::Current().id()) {
 
 // The mixer goes with its run.
 AudioCapture::~AudioCapture() {
-    if (engine::RunState::Current().id() == run_) engine::AudioMixer::Get().blockMixed.Unsubscribe(connection_);
+    if (engine::RunState::Current().id() == run_)
+        engine::AudioMixer::Get().blockMixed.Unsubscribe(connection_);
 }
 
-double AudioCapture::seconds() const { return static_cast<double>(samples_.size()) / engine::AudioMixer::kSampleRate; }
+double AudioCapture::seconds() const {
+    return static_cast<double>(samples_.size()) / engine::AudioMixer::kSampleRate;
+}
 
 float AudioCapture::Peak(double from, double to) const {
     const auto at = [this](double t) {

@@ -5,13 +5,17 @@
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> samples)
-    : name_(std::move(name)), frequency_(frequency > 0 ? frequency : 1), channels_(channels), samples_(std::move(samples)) {}
+    : name_(std::move(name)),
+      frequency_(frequency > 0 ? frequency : 1),
+      channels_(channels),
+      samples_(std::move(samples)) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::string name) {
     SF_INFO info{};
     SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
     if (sf == nullptr) return nullptr;
-    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels));
+    std::vector<float> interleaved(static_cast<std::size_t>(info.frames) *
+                                   static_cast<std::size_t>(info.channels));
     const sf_count_t read = sf_readf_float(sf, interleaved.data(), info.frames);
     sf_close(sf);
     if (read < 0 || info.channels <= 0 || info.samplerate <= 0) return nullptr;
@@ -24,6 +28,8 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::str
     return std::make_shared<AudioClip>(std::move(name), info.samplerate, info.channels, std::move(mono));
 }
 
-float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(frequency_); }
+float AudioClip::length() const {
+    return static_cast<float>(samples_.size()) / static_cast<float>(frequency_);
+}
 
 }  // namespace engine

@@ -31,7 +31,8 @@ public:
         if (!(frame >= 0) || frame >= static_cast<double>(samples_.size())) return 0;
         const auto index = static_cast<std::size_t>(frame);
         const float next = index + 1 < samples_.size() ? samples_[index + 1] : 0.0f;
-        return samples_[index] + (next - samples_[index]) * static_cast<float>(frame - static_cast<double>(index));
+        return samples_[index] +
+               (next - samples_[index]) * static_cast<float>(frame - static_cast<double>(index));
     }
 
 private:

@@ -29,7 +29,8 @@ AudioFileWriter::AudioFileWriter(const std::string& path) : file_(std::make_uniq
 
 AudioFileWriter::~AudioFileWriter() {
     // The run's mixer goes with its run: unsubscribe only while it is still there.
-    if (connection_ && RunState::Current().id() == file_->run) AudioMixer::Get().blockMixed.Unsubscribe(connection_);
+    if (connection_ && RunState::Current().id() == file_->run)
+        AudioMixer::Get().blockMixed.Unsubscribe(connection_);
     if (file_->handle != nullptr) sf_close(file_->handle);
 }
 

@@ -16,7 +16,9 @@ struct ListenerState {
 }  // namespace
 
 float AudioListener::volume() { return PerRun<ListenerState>().volume; }
-void AudioListener::SetVolume(float volume) { PerRun<ListenerState>().volume = std::clamp(volume, 0.0f, 1.0f); }
+void AudioListener::SetVolume(float volume) {
+    PerRun<ListenerState>().volume = std::clamp(volume, 0.0f, 1.0f);
+}
 bool AudioListener::pause() { return PerRun<ListenerState>().paused; }
 void AudioListener::SetPause(bool paused) { PerRun<ListenerState>().paused = paused; }
 

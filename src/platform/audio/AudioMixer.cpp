@@ -19,7 +19,8 @@ AudioMixer::AudioMixer() : startTime_(TimeState::Get().realtime) {
 }
 
 void AudioMixer::Add(AudioSource& source) {
-    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) sources_.emplace_back(&source);
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end())
+        sources_.emplace_back(&source);
 }
 
 void AudioMixer::Remove(AudioSource& source) {

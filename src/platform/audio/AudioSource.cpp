@@ -95,7 +95,8 @@ void AudioSource::Render(float* out, int frames, int rate, const AudioListener* 
         for (auto& shot : oneShots_) shot.lastGain = 0;
         return;
     }
-    const float base = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * AudioListener::volume() * DistanceGain(listener);
+    const float base =
+        mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * AudioListener::volume() * DistanceGain(listener);
     if (state_ == State::Playing && clip) {
         Voice main{clip, position_, 1, lastGain_};
         const bool sounding = RenderVoice(main, loop, out, frames, rate, base);
@@ -106,7 +107,9 @@ void AudioSource::Render(float* out, int frames, int rate, const AudioListener* 
             position_ = 0;
         }
     }
-    std::erase_if(oneShots_, [&](Voice& shot) { return !RenderVoice(shot, false, out, frames, rate, base * shot.scale); });
+    std::erase_if(oneShots_, [&](Voice& shot) {
+        return !RenderVoice(shot, false, out, frames, rate, base * shot.scale);
+    });
 }
 
 }  // namespace engine

@@ -15,9 +15,9 @@ class AudioMixer;
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
-    float volume = 1;           // 0..1 (clamped when mixed)
+    float volume = 1;  // 0..1 (clamped when mixed)
     bool loop = false;
-    bool playOnAwake = true;    // plays the clip whenever the source is enabled
+    bool playOnAwake = true;  // plays the clip whenever the source is enabled
     bool mute = false;
     // 0: heard at its volume wherever it is; 1: fades with its distance to the listener
     // (full up to minDistance, then minDistance / distance, silent beyond maxDistance).

@@ -88,11 +88,13 @@ std::vector<std::shared_ptr<AudioClip>> Resources::LoadAll<AudioClip>(const std:
     for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const auto& ext = ClipExtensions();
-        if (std::find(ext.begin(), ext.end(), it->path().extension().string()) != ext.end()) files.push_back(it->path());
+        if (std::find(ext.begin(), ext.end(), it->path().extension().string()) != ext.end())
+            files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());
     for (const auto& file : files)
-        if (auto clip = AudioClip::FromFile(file.string(), file.stem().string())) clips.push_back(std::move(clip));
+        if (auto clip = AudioClip::FromFile(file.string(), file.stem().string()))
+            clips.push_back(std::move(clip));
     return clips;
 }
 

@@ -7,9 +7,9 @@
 #include "platform/audio/AudioFileWriter.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestClips.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "platform/audio/AudioTestClips.h"
 #include "support/EngineFixture.h"
 
 namespace {

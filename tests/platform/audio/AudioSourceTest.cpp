@@ -3,12 +3,12 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioTestClips.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
-#include "platform/audio/AudioTestClips.h"
 #include "support/AudioCapture.h"
 #include "support/EngineFixture.h"
 
@@ -169,8 +169,8 @@ TEST_F(AudioSourceTest, TheListenerSetsTheMasterVolumeAndTheDistance) {
         float heard;
     };
     const std::vector<Case> cases{
-        {0, 100, 1, 1},     {0, 100, 0.5f, 0.5f}, {1, 0.5f, 1, 1},       {1, 10, 1, 0.1f},
-        {1, 600, 1, 0},     {0.5f, 10, 1, 0.55f}, {1, 10, 0.5f, 0.05f},
+        {0, 100, 1, 1}, {0, 100, 0.5f, 0.5f}, {1, 0.5f, 1, 1},      {1, 10, 1, 0.1f},
+        {1, 600, 1, 0}, {0.5f, 10, 1, 0.55f}, {1, 10, 0.5f, 0.05f},
     };
     GameObject* ears = GameObject::Create("Ears");
     ears->AddComponent<AudioListener>();
@@ -182,7 +182,8 @@ TEST_F(AudioSourceTest, TheListenerSetsTheMasterVolumeAndTheDistance) {
         AudioListener::SetVolume(c.masterVolume);
         source->Play();
         engine->Step(kFrame);
-        EXPECT_NEAR(BlockPeak(), c.heard, 1e-5f) << c.spatialBlend << " " << c.distance << " " << c.masterVolume;
+        EXPECT_NEAR(BlockPeak(), c.heard, 1e-5f)
+            << c.spatialBlend << " " << c.distance << " " << c.masterVolume;
         Destroy(&source->gameObject());
         engine->Step(kFrame);
     }
