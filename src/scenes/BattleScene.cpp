@@ -20,6 +20,7 @@
 #include "scenes/BattleCanvas.h"
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/ShipPrefabs.h"
 
 namespace scenes {
@@ -112,6 +113,7 @@ void BuildBattleScene() {
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     BuildBattleHud(*BuildBattleCanvas());
     BuildEnemySpawner();
+    BuildPirateMusic();
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "foundation/AlertView.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/SceneWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
@@ -47,6 +48,7 @@ void BuildAlert() {
 
 void BuildMenuScene() {
     BuildAlert();
+    BuildMusicPlayer();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MusicTest.h"
+
+namespace music_test {
+namespace {
+
+using engine::LogType;
+
+// The music switch turned off while a long tune plays at 0.5 (no main menu in the scene), and
+// on again some seconds later.
+struct SwitchCase {
+    const char* name;
+    double onAfter;  // seconds
+};
+
+std::ostream& operator<<(std::ostream& out, const SwitchCase& c) { return out << c.name; }
+
+class MusicSwitchTest : public MusicTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+TEST_P(MusicSwitchTest, OffFadesTheTrackWhileItsClipRunsOnAndOnJumpsToWhereTheFadeEnded) {
+    const SwitchCase& c = GetParam();
+    CreatePlayer()->menu_music = {LevelClip(60, 1, "long")};
+    engine->StepSeconds(3);
+    ASSERT_FLOAT_EQ(audio->Peak(Now() - 0.5, Now()), 0.5f);
+    const float offAt = TrackSource()->time();
+
+    UserSettings::SetMusicEnabled(false);
+    engine->StepSeconds(c.onAfter);
+    EXPECT_TRUE(Track()->Wait);
+    EXPECT_TRUE(TrackSource()->isPlaying());
+    EXPECT_NEAR(TrackSource()->time(), offAt + c.onAfter, 0.05);  // the clip runs on
+    if (c.onAfter > 1.6) {
+        EXPECT_EQ(audio->Peak(Now() - (c.onAfter - 1.6), Now()), 0.0f);
+    }
+
+    UserSettings::SetMusicEnabled(true);
+    EXPECT_FALSE(Track()->Wait);
+    EXPECT_FLOAT_EQ(TrackSource()->time(), offAt + 1.5f);
+    engine->StepSeconds(2);
+    EXPECT_FLOAT_EQ(audio->Peak(Now() - 2, Now()), 0.5f);  // at once, and it stays
+    EXPECT_EQ(audio->Peak(Now() - 2, Now()), audio->Peak(Now() - 0.1, Now()));
+    EXPECT_TRUE(log->Contains(LogType::Log, "CMS long: Pause long"));
+    EXPECT_TRUE(log->Contains(LogType::Log, "CMS long: ForceResume long"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MusicSwitchTest,
+                         ::testing::Values(SwitchCase{"OnAfterTheFade", 3},
+                                           SwitchCase{"OnDuringTheFade", 0.5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MusicTest, ATrackStartedWithTheSwitchOffWaitsAndTakesTheMusicVolume) {
+    UserSettings::SetMusicEnabled(false);
+    UserSettings::SetMusicVolume(0);
+    CreatePlayer()->menu_music = {LevelClip(60, 1, "long")};
+    engine->StepSeconds(1);
+    ASSERT_TRUE(Track());
+    EXPECT_TRUE(Track()->Wait);
+    EXPECT_EQ(audio->PeakSince(0), 0.0f);
+
+    UserSettings::SetMusicVolume(0.3f);
+    engine->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(audio->Peak(Now() - 0.4, Now()), 0.3f);
+}
+
+}  // namespace
+}  // namespace music_test
