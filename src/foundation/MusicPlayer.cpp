@@ -61,10 +61,7 @@ void MusicPlayer::Start() {
     if (!CustomMode) Play();
 }
 
-void MusicPlayer::OnDestroy() {
-    if (S().Instance != this) return;
-    VQEvents::VQEvents::S().NewSceneEvent.UnsubscribeOwner(this);
-}
+void MusicPlayer::OnDestroy() { VQEvents::VQEvents::S().NewSceneEvent.UnsubscribeOwner(this); }
 
 void MusicPlayer::Play() {
     Log("MP: Try to Play");
@@ -100,6 +97,7 @@ AudioClipPtr MusicPlayer::ChooseClip() const {
 }
 
 void MusicPlayer::Play(const AudioClipPtr& clip) {
+    if (!clip) return;
     engine::GameObject* copy = engine::Instantiate(TrackMoldkit, &transform());
     copy->SetName(clip->name());
     auto* track = copy->GetComponent<CustomMusicSource>();

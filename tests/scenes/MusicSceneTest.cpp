@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "ads/VQEvents.h"
+#include "foundation/CustomMusicSource.h"
+#include "foundation/MusicPlayer.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/UI.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/GameScenes.h"
+#include "support/AudioCapture.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::SceneManager;
+using Names = std::set<std::string>;
+
+const Names kMenuTunes{"harbour morning", "calm waters"};
+const Names kGameTunes{"broadside", "storm ahead"};
+
+// The whole app from its start-up scene into the menu, with the mixer's output captured.
+class MusicSceneTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        StartEngine();
+        audio = std::make_unique<testing_support::AudioCapture>();
+        scenes::InstallGame();
+        engine->Boot(0);
+        // The menu's first frame starts the music and hides Play until the start-up is done.
+        ASSERT_TRUE(
+            StepUntil([] { return MusicPlayer::S().Instance && Track() && CanPress("Canvas/Play"); }));
+        engine->StepSeconds(2);  // past the track's fade-in
+    }
+    void TearDown() override {
+        audio.reset();
+        EngineTest::TearDown();
+    }
+
+    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
+        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
+        return done();
+    }
+    static bool CanPress(const std::string& path) {
+        auto* button = engine::UI::FindButton(path);
+        return button && button->IsInteractable();
+    }
+    void Click(const std::string& path) {
+        ASSERT_TRUE(engine::UI::Click(path)) << path;
+        engine->StepFrames(2);
+    }
+
+    static CustomMusicSource* Track() {
+        return MusicPlayer::S().Instance ? MusicPlayer::S().Instance->current_track.Get() : nullptr;
+    }
+    static engine::AudioSource* TrackSource() { return Track()->GetComponent<engine::AudioSource>(); }
+    static std::string TrackClip() { return Track() ? Track()->Clip->name() : ""; }
+    double Now() const { return audio->seconds(); }
+    // The first play of any of these clips, in real seconds since start-up; -1: none.
+    static double FirstPlayOf(const Names& clips) {
+        for (const auto& play : engine::AudioMixer::Get().plays())
+            if (clips.count(play.clip)) return play.time;
+        return -1;
+    }
+
+    std::unique_ptr<testing_support::AudioCapture> audio;
+};
+
+TEST_F(MusicSceneTest, AReportedChangeIntoTheBattleFadesTheMenuMusicOutAndBattleMusicFollows) {
+    ASSERT_TRUE(kMenuTunes.count(TrackClip())) << TrackClip();
+    EXPECT_GT(audio->Peak(Now() - 1, Now()), 0.05f);
+    engine::Ref<CustomMusicSource> menuTrack = Track();
+
+    // As the SDK facade reports the scene changes it lets through.
+    double reported = -1;
+    SceneManager::sceneLoaded().Subscribe([&](engine::Scene, engine::LoadSceneMode) {
+        if (reported < 0) reported = Now();
+        VQEvents::VQEvents::S().NewSceneEvent.Raise();
+    });
+    ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
+    const double inBattle = Now();
+    ASSERT_TRUE(StepUntil([&] { return Now() > reported + 3; }));
+
+    EXPECT_EQ(MusicPlayer::S().Instance->mode, MusicPlayer::MusicMode::Game);
+    EXPECT_FALSE(menuTrack);
+    EXPECT_TRUE(kGameTunes.count(TrackClip())) << TrackClip();
+    EXPECT_NEAR(FirstPlayOf(kGameTunes) - reported, 1.5, 0.1);  // after the menu track's fade
+    EXPECT_GT(audio->Peak(Now() - 1, Now()), 0.05f);
+
+    // The pirates sing 5 s into the battle.
+    ASSERT_TRUE(StepUntil([&] { return Now() > inBattle + 5.2; }, 600));
+    EXPECT_NEAR(FirstPlayOf({"pirate song 1", "pirate song 2", "pirate song 3", "pirate song 4"}) - inBattle,
+                5, 0.1);
+}
+
+}  // namespace
