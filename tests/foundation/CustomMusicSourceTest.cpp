@@ -3,6 +3,8 @@
 #include <string>
 
 #include "MusicTest.h"
+#include "ads/VQEvents.h"
+#include "battle/NGameMenu.h"
 
 namespace music_test {
 namespace {
@@ -63,6 +65,38 @@ TEST_F(MusicTest, ATrackStartedWithTheSwitchOffWaitsAndTakesTheMusicVolume) {
     UserSettings::SetMusicVolume(0.3f);
     engine->StepSeconds(0.5);
     EXPECT_FLOAT_EQ(audio->Peak(Now() - 0.4, Now()), 0.3f);
+}
+
+// The in-battle menu paused by its button, then the SDK's pause; the menu back in Normal, then
+// the SDK's resume. The menu itself leaves the SDK's events alone here.
+TEST_F(MusicTest, WithPauseWaitTheSdkPauseInAPausedBattleFadesOutAndItsResumeFadesBackIn) {
+    auto* menu = engine::GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
+    menu->EventAppPause = false;
+    MusicPlayer* player = CreatePlayer();
+    player->OnPauseWait = true;
+    player->menu_music = {LevelClip(60, 1, "long")};
+    engine->StepSeconds(3);
+    auto& facade = VQEvents::VQEvents::S();
+
+    facade.PauseEvent.Raise();  // not paused yet: the music plays on
+    EXPECT_FALSE(Track()->Wait);
+    menu->OnPauseButton_Click();
+    facade.PauseEvent.Raise();
+    const float pausedAt = TrackSource()->time();
+    engine->StepSeconds(2);  // the fade runs on the fixed step at time scale 0
+    EXPECT_TRUE(Track()->Wait);
+    EXPECT_EQ(audio->Peak(Now() - 0.5, Now()), 0.0f);
+
+    facade.ResumeEvent.Raise();  // still paused: nothing
+    EXPECT_TRUE(Track()->Wait);
+    menu->OnPlayBackButton_Click();
+    facade.ResumeEvent.Raise();
+    EXPECT_FALSE(Track()->Wait);
+    EXPECT_FLOAT_EQ(TrackSource()->time(), pausedAt + 1.5f);
+    engine->StepSeconds(0.75);
+    EXPECT_NEAR(audio->Peak(Now() - 0.05, Now()), 0.25f, 0.03f);
+    engine->StepSeconds(1);
+    EXPECT_FLOAT_EQ(audio->Peak(Now() - 0.2, Now()), 0.5f);
 }
 
 }  // namespace
