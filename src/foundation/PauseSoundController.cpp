@@ -2,6 +2,7 @@
 
 #include "battle/NGameMenu.h"
 #include "foundation/UserSettings.h"
+#include "platform/core/Time.h"
 
 namespace {
 constexpr double kCheckInterval = 0.2;  // seconds of game time
@@ -18,11 +19,14 @@ bool PauseSoundController::MenuPaused() {
     return menu != nullptr && menu->State() == NGameMenuState::Pause;
 }
 
+// The pause stops game time, so the wait before a check also ends when the menu pauses: a
+// wait on game time alone would never see the pause it is waiting for.
 engine::Routine PauseSoundController::Watch() {
     for (;;) {
         while (!MenuPaused()) {
             Remember();
-            co_await engine::Seconds(kCheckInterval);
+            const double next = engine::Time::time() + kCheckInterval;
+            co_await engine::Until([next] { return MenuPaused() || engine::Time::time() >= next; });
         }
         Mute();
         while (MenuPaused()) co_await engine::Seconds(kCheckInterval);
