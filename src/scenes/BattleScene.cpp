@@ -12,11 +12,14 @@
 #include "battle/StatusShipController.h"
 #include "battle/WindContorller.h"
 #include "battle/WindDirectionShow.h"
+#include "foundation/PauseSoundController.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/AudioObjects.h"
 #include "scenes/BattleCanvas.h"
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
@@ -97,6 +100,7 @@ void BuildCamera(GameObject& ship) {
     camera->transform().SetPosition({0, 18, -50});
     camera->transform().LookAt({0, 0, 30});
     camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::AudioListener>();
     camera->AddComponent<CameraSmartWarController>()->tShip = &ship;
 }
 
@@ -113,6 +117,8 @@ void BuildBattleScene() {
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     BuildBattleHud(*BuildBattleCanvas());
     BuildEnemySpawner();
+    BuildSoundPlayer();
+    GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();
     BuildPirateMusic();
 }
 

@@ -2,8 +2,6 @@
 
 #include <sndfile.h>
 
-#include <cmath>
-
 namespace engine {
 
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> samples)
@@ -27,15 +25,5 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& file, std::str
 }
 
 float AudioClip::length() const { return static_cast<float>(samples_.size()) / static_cast<float>(frequency_); }
-
-float AudioClip::SampleAt(double seconds) const {
-    const double at = seconds * frequency_;
-    if (at < 0 || samples_.empty()) return 0;
-    const auto index = static_cast<std::size_t>(at);
-    if (index >= samples_.size()) return 0;
-    const float next = index + 1 < samples_.size() ? samples_[index + 1] : 0.0f;
-    const auto fraction = static_cast<float>(at - std::floor(at));
-    return samples_[index] + (next - samples_[index]) * fraction;
-}
 
 }  // namespace engine

@@ -25,7 +25,14 @@ public:
     const std::vector<float>& data() const { return samples_; }
 
     // The signal at a time in seconds, linearly interpolated; 0 outside the clip.
-    float SampleAt(double seconds) const;
+    float SampleAt(double seconds) const { return SampleAtFrame(seconds * frequency_); }
+    // The same at a position in sample frames (0 <= frame < samples() inside the clip).
+    float SampleAtFrame(double frame) const {
+        if (!(frame >= 0) || frame >= static_cast<double>(samples_.size())) return 0;
+        const auto index = static_cast<std::size_t>(frame);
+        const float next = index + 1 < samples_.size() ? samples_[index + 1] : 0.0f;
+        return samples_[index] + (next - samples_[index]) * static_cast<float>(frame - static_cast<double>(index));
+    }
 
 private:
     std::string name_;

@@ -64,23 +64,27 @@ float AudioSource::DistanceGain() const {
     return (1 - blend) + blend * attenuated;
 }
 
+// Walks the clip in its own sample frames, `step` of them per output frame.
 bool AudioSource::RenderVoice(Voice& voice, bool looping, float* out, int frames, int rate, float gain) {
-    const double step = 1.0 / rate;
-    const double length = voice.clip->length();
+    const AudioClip& clip = *voice.clip;
+    const double length = clip.samples();
+    const double step = static_cast<double>(clip.frequency()) / rate;
+    double at = voice.position * clip.frequency();
     const float from = voice.lastGain < 0 ? gain : voice.lastGain;
+    const float glide = (gain - from) / static_cast<float>(frames);
     bool sounding = true;
     for (int i = 0; i < frames; ++i) {
-        if (voice.position >= length) {
+        if (at >= length) {
             if (!looping || length <= 0) {
                 sounding = false;
                 break;
             }
-            voice.position -= length;
+            at -= length;
         }
-        const float g = from + (gain - from) * static_cast<float>(i + 1) / static_cast<float>(frames);
-        out[i] += voice.clip->SampleAt(voice.position) * g;
-        voice.position += step;
+        out[i] += clip.SampleAtFrame(at) * (from + glide * static_cast<float>(i + 1));
+        at += step;
     }
+    voice.position = at / clip.frequency();
     voice.lastGain = gain;
     return sounding;
 }
