@@ -109,7 +109,8 @@ void CustomMusicSource::BeginEndFade() {
 void CustomMusicSource::ApplyMusicVolume() {
     const MusicPlayer* player = MusicPlayer::S().Instance.Get();
     MaxVolume = UserSettings::MusicVolume() * (player ? player->Volume : 1);
-    source_->volume = MaxVolume;
+    // A waiting track (music off, or the SDK's pause) stays silent until it resumes.
+    if (!Wait) source_->volume = MaxVolume;
 }
 
 void CustomMusicSource::Stop() {

@@ -1,5 +1,6 @@
 #include "scenes/MusicPrefabs.h"
 
+#include "foundation/CustomAudioSource.h"
 #include "foundation/CustomMusicSource.h"
 #include "foundation/MusicPlayer.h"
 #include "foundation/PirateMusic.h"
@@ -29,6 +30,8 @@ void BuildMusicPlayer() {
 void BuildPirateMusic() {
     GameObject* object = GameObject::Create("PirateMusic");
     object->AddComponent<AudioSource>()->playOnAwake = false;
+    // The songs follow the sound switch and volume and hold while the battle is paused or over.
+    object->AddComponent<CustomAudioSource>()->AutoPlay = true;
     object->AddComponent<PirateMusic>()->clips = engine::Resources::LoadAll<engine::AudioClip>("Pirate");
 }
 

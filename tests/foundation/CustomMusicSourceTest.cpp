@@ -53,16 +53,19 @@ INSTANTIATE_TEST_SUITE_P(Switches, MusicSwitchTest,
                                            SwitchCase{"OnDuringTheFade", 0.5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MusicTest, ATrackStartedWithTheSwitchOffWaitsAndTakesTheMusicVolume) {
+// As a store with the music switched off but its volume kept gives it.
+TEST_F(MusicTest, ATrackStartedWithTheSwitchOffStaysSilentUntilTheSwitchIsOn) {
     UserSettings::SetMusicEnabled(false);
-    UserSettings::SetMusicVolume(0);
     CreatePlayer()->menu_music = {LevelClip(60, 1, "long")};
     engine->StepSeconds(1);
     ASSERT_TRUE(Track());
     EXPECT_TRUE(Track()->Wait);
+    UserSettings::SetMusicVolume(0.3f);
+    engine->StepSeconds(1);
     EXPECT_EQ(audio->PeakSince(0), 0.0f);
 
-    UserSettings::SetMusicVolume(0.3f);
+    UserSettings::SetMusicEnabled(true);
+    EXPECT_FLOAT_EQ(TrackSource()->time(), 0);  // from the start, where it began waiting
     engine->StepSeconds(0.5);
     EXPECT_FLOAT_EQ(audio->Peak(Now() - 0.4, Now()), 0.3f);
 }

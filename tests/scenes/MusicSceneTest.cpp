@@ -8,6 +8,7 @@
 #include "ads/VQEvents.h"
 #include "foundation/CustomMusicSource.h"
 #include "foundation/MusicPlayer.h"
+#include "foundation/UserSettings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
@@ -99,6 +100,30 @@ TEST_F(MusicSceneTest, AReportedChangeIntoTheBattleFadesTheMenuMusicOutAndBattle
     ASSERT_TRUE(StepUntil([&] { return Now() > inBattle + 5.2; }, 600));
     EXPECT_NEAR(FirstPlayOf({"pirate song 1", "pirate song 2", "pirate song 3", "pirate song 4"}) - inBattle,
                 5, 0.1);
+}
+
+TEST_F(MusicSceneTest, TheMusicSwitchOffInTheSettingsFadesTheTrackWhileItsClipRunsOn) {
+    Click("Canvas/Settings");
+    engine::Ref<CustomMusicSource> track = Track();
+    const float offAt = TrackSource()->time();
+    Click("Canvas/SettingsPanel/MusicEnabled");
+    ASSERT_FALSE(UserSettings::MusicEnabled());
+    engine->StepSeconds(0.75);
+    EXPECT_GT(TrackSource()->volume, 0.1f);  // fading
+    EXPECT_LT(TrackSource()->volume, 0.4f);
+    engine->StepSeconds(2);
+
+    EXPECT_EQ(Track(), track.Get());
+    EXPECT_TRUE(track->Wait);
+    EXPECT_TRUE(TrackSource()->isPlaying());
+    EXPECT_GT(TrackSource()->time(), offAt + 2.5f);
+    EXPECT_EQ(audio->Peak(Now() - 1, Now()), 0.0f);
+
+    Click("Canvas/SettingsPanel/MusicDisabled");
+    EXPECT_FALSE(track->Wait);
+    engine->StepSeconds(1);
+    EXPECT_FLOAT_EQ(TrackSource()->volume, 0.5f);
+    EXPECT_GT(audio->Peak(Now() - 1, Now()), 0.05f);
 }
 
 }  // namespace
