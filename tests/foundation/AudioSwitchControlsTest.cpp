@@ -25,8 +25,8 @@ struct BarKind {
     std::function<AudioVolumeBar*(GameObject&)> add;
     bool (*enabled)();
     float (*volume)();
-    void (NMenu::*switchOff)();
-    void (NMenu::*switchOn)();
+    void (*switchOff)(NMenu&);  // the menu's buttons
+    void (*switchOn)(NMenu&);
     const char* switchKey;
     const char* volumeKey;
 };
@@ -50,6 +50,8 @@ protected:
 
 TEST_P(VolumeBarTest, TheSliderAndTheSwitchFollowEachOther) {
     const BarKind& kind = GetParam();
+    const std::function<void()> switchOff = [this, off = kind.switchOff] { off(*menu); };
+    const std::function<void()> switchOn = [this, on = kind.switchOn] { on(*menu); };
     struct Step {
         const char* name;
         std::function<void()> act;
@@ -58,15 +60,15 @@ TEST_P(VolumeBarTest, TheSliderAndTheSwitchFollowEachOther) {
     };
     const std::vector<Step> steps{
         {"as it starts", [] {}, true, 0.5f},
-        {"dragged to 0.7", [&] { slider->SetValue(0.7f); }, true, 0.7f},
-        {"switched off", [&] { (menu->*kind.switchOff)(); }, false, 0},
-        {"switched on", [&] { (menu->*kind.switchOn)(); }, true, 0.7f},
-        {"dragged to 0", [&] { slider->SetValue(0); }, false, 0},
-        {"dragged up to 0.3", [&] { slider->SetValue(0.3f); }, true, 0.3f},
-        {"dragged to 0 again", [&] { slider->SetValue(0); }, false, 0},
-        {"switched on at 0", [&] { (menu->*kind.switchOn)(); }, true, 0.7f},  // the volume it had when switched off
-        {"switched off at 0.7", [&] { (menu->*kind.switchOff)(); }, false, 0},
-        {"switched off again", [&] { (menu->*kind.switchOff)(); }, false, 0},
+        {"dragged to 0.7", [this] { slider->SetValue(0.7f); }, true, 0.7f},
+        {"switched off", switchOff, false, 0},
+        {"switched on", switchOn, true, 0.7f},
+        {"dragged to 0", [this] { slider->SetValue(0); }, false, 0},
+        {"dragged up to 0.3", [this] { slider->SetValue(0.3f); }, true, 0.3f},
+        {"dragged to 0 again", [this] { slider->SetValue(0); }, false, 0},
+        {"switched on at 0", switchOn, true, 0.7f},  // the volume it had when switched off
+        {"switched off at 0.7", switchOff, false, 0},
+        {"switched off again", switchOff, false, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.name);
@@ -83,11 +85,13 @@ TEST_P(VolumeBarTest, TheSliderAndTheSwitchFollowEachOther) {
 INSTANTIATE_TEST_SUITE_P(
     Bars, VolumeBarTest,
     ::testing::Values(BarKind{"Sound", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<SoundVolumeBar>(); },
-                              UserSettings::SoundEnabled, UserSettings::SoundVolume, &NMenu::OnSoundEnabledButton_Click,
-                              &NMenu::OnSoundDisabledButton_Click, "sound", "sound_vol"},
+                              UserSettings::SoundEnabled, UserSettings::SoundVolume,
+                              [](NMenu& m) { m.OnSoundEnabledButton_Click(); },
+                              [](NMenu& m) { m.OnSoundDisabledButton_Click(); }, "sound", "sound_vol"},
                       BarKind{"Music", [](GameObject& o) -> AudioVolumeBar* { return o.AddComponent<MusicVolumeBar>(); },
-                              UserSettings::MusicEnabled, UserSettings::MusicVolume, &NMenu::OnMusicEnabledButton_Click,
-                              &NMenu::OnMusicDisabledButton_Click, "music", "music_vol"}),
+                              UserSettings::MusicEnabled, UserSettings::MusicVolume,
+                              [](NMenu& m) { m.OnMusicEnabledButton_Click(); },
+                              [](NMenu& m) { m.OnMusicDisabledButton_Click(); }, "music", "music_vol"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class SoundSettingsSpecialTest : public testing_support::EngineTest {

@@ -1,62 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "AppSceneTest.h"
 #include "ads/Ad.h"
-#include "battle/EnemyShip.h"
 #include "foundation/CustomAudioSource.h"
 #include "foundation/SoundPlayer.h"
 #include "foundation/UserSettings.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/resources/Resources.h"
-#include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
-#include "scenes/GameScenes.h"
 #include "support/AudioCapture.h"
-#include "support/EngineFixture.h"
 #include "support/SoundEffects.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::SceneManager;
 
 constexpr double kFrame = 1.0 / 60;
 
 // The whole app from its start-up scene, listened to through the mixer.
-class AudioScenesTest : public testing_support::EngineTest {
+class AudioScenesTest : public AppSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        StartEngine();
-        scenes::InstallGame();
-        engine->Boot(0);
+        AppSceneTest::SetUp();
         ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play") && !TextOf("Canvas/Play/Text").empty(); }));
         engine->StepFrames(1);  // the menu's own watch on the localizer looks once more
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(kFrame);
-        return done();
-    }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
     }
     static std::string TextOf(const std::string& path) {
         const GameObject* object = GameObject::Find(path);
         const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
         return text && text->enabled() ? text->text : "";
-    }
-    static bool Shows(const std::string& path) { return GameObject::Find(path) != nullptr; }
-    void IntoBattle() {
-        ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
-        ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
-        ASSERT_TRUE(StepUntil([] { return !EnemyShip::S().listTEnemyShips.empty(); }));
     }
     // A scene sound that runs on, as the sea does: a looping bell through a CustomAudioSource.
     static engine::AudioSource* SeaSound() {

@@ -42,12 +42,12 @@ void AudioMixer::MixFrame() {
     const int frames = static_cast<int>(std::max<std::int64_t>(0, target - framesMixed_));
     block_.assign(static_cast<std::size_t>(frames), 0.0f);
     if (frames == 0) return;
-    const float listenerGain = AudioListener::volume();
+    const AudioListener* listener = AudioListener::Current();
     const bool paused = AudioListener::pause();
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
     for (const auto& ref : std::vector<Ref<AudioSource>>(sources_))
         if (AudioSource* source = ref.Get(); source && source->isActiveAndEnabled())
-            source->Render(block_.data(), frames, kSampleRate, listenerGain, paused);
+            source->Render(block_.data(), frames, kSampleRate, listener, paused);
     framesMixed_ += frames;
     blockMixed.Raise(block_.data(), frames);
 }

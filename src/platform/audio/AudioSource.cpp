@@ -53,9 +53,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     AudioMixer::Get().RecordPlay(oneShot->name(), volume * volumeScale, true);
 }
 
-float AudioSource::DistanceGain() const {
+float AudioSource::DistanceGain(const AudioListener* listener) const {
     if (spatialBlend <= 0) return 1;
-    const AudioListener* listener = AudioListener::Current();
     if (listener == nullptr) return 1 - std::min(spatialBlend, 1.0f);
     const float distance = Vector3::Distance(transform().position(), listener->transform().position());
     float attenuated = 0;
@@ -89,14 +88,14 @@ bool AudioSource::RenderVoice(Voice& voice, bool looping, float* out, int frames
     return sounding;
 }
 
-void AudioSource::Render(float* out, int frames, int rate, float listenerGain, bool globalPause) {
+void AudioSource::Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause) {
     if (globalPause) {
         // Held where they are; they come back from silence, without a click.
         lastGain_ = 0;
         for (auto& shot : oneShots_) shot.lastGain = 0;
         return;
     }
-    const float base = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * listenerGain * DistanceGain();
+    const float base = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * AudioListener::volume() * DistanceGain(listener);
     if (state_ == State::Playing && clip) {
         Voice main{clip, position_, 1, lastGain_};
         const bool sounding = RenderVoice(main, loop, out, frames, rate, base);

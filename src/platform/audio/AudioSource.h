@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class AudioListener;
 class AudioMixer;
 
 // Plays a clip, and one-shots over it, into the mixer. Playback runs on real time, as a
@@ -55,10 +56,10 @@ private:
         float lastGain = -1;  // the gain the previous block ended at; below 0: none yet
     };
 
-    // Adds this block's sound at `rate` frames a second; advances the clip and the one-shots
-    // unless the global pause holds them.
-    void Render(float* out, int frames, int rate, float listenerGain, bool globalPause);
-    float DistanceGain() const;
+    // Adds this block's sound at `rate` frames a second, as heard by `listener` (none: from
+    // nowhere); advances the clip and the one-shots unless the global pause holds them.
+    void Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause);
+    float DistanceGain(const AudioListener* listener) const;
     // Adds one voice's block at a gain that moves from its last value to `gain`; false when its
     // clip ended (a looping voice wraps instead).
     static bool RenderVoice(Voice& voice, bool looping, float* out, int frames, int rate, float gain);
