@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 
+#include "AppSceneTest.h"
 #include "ads/VQEvents.h"
 #include "foundation/CustomMusicSource.h"
 #include "foundation/MusicPlayer.h"
@@ -12,11 +12,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SceneManager.h"
-#include "platform/ui/UI.h"
-#include "platform/ui/Widgets.h"
-#include "scenes/GameScenes.h"
 #include "support/AudioCapture.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -26,33 +22,23 @@ using Names = std::set<std::string>;
 const Names kMenuTunes{"harbour morning", "calm waters"};
 const Names kGameTunes{"broadside", "storm ahead"};
 
-// The whole app from its start-up scene into the menu, with the mixer's output captured.
-class MusicSceneTest : public testing_support::EngineTest {
+// The whole app in the menu with its music past the fade-in, the mixer's output captured from
+// the boot on.
+class MusicSceneTest : public AppSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        StartEngine();
+        AppSceneTest::SetUp();
         audio = std::make_unique<testing_support::AudioCapture>();
-        scenes::InstallGame();
-        engine->Boot(0);
         // The menu's first frame starts the music and hides Play until the start-up is done.
         ASSERT_TRUE(
             StepUntil([] { return MusicPlayer::S().Instance && Track() && CanPress("Canvas/Play"); }));
-        engine->StepSeconds(2);  // past the track's fade-in
+        engine->StepSeconds(2);
     }
     void TearDown() override {
         audio.reset();
-        EngineTest::TearDown();
+        AppSceneTest::TearDown();
     }
 
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
-        return done();
-    }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
-    }
     void Click(const std::string& path) {
         ASSERT_TRUE(engine::UI::Click(path)) << path;
         engine->StepFrames(2);
