@@ -23,6 +23,7 @@
 #include "scenes/BattleCanvas.h"
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/ShipPrefabs.h"
 
 namespace scenes {
@@ -118,6 +119,7 @@ void BuildBattleScene() {
     BuildEnemySpawner();
     BuildSoundPlayer();
     GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();
+    BuildPirateMusic();
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
 #include "scenes/HangarWidgets.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
@@ -82,6 +83,7 @@ void BuildMenuScene() {
     BuildAlert();
     BuildBonusObjects();
     BuildSoundPlayer();
+    BuildMusicPlayer();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);

@@ -59,7 +59,8 @@ TEST_F(AudioScenesTest, APausedBattleIsSilentAndItsSoundReturns0_2sAfterTheResum
 
     ASSERT_TRUE(engine::UI::Click("Canvas/Pause"));
     engine->StepSeconds(10, kFrame);
-    EXPECT_EQ(PeakOverLast(capture, 9.5), 0) << "silent while paused";
+    // The music's fade-out takes its 1.5 s on the fixed step.
+    EXPECT_EQ(PeakOverLast(capture, 8), 0) << "silent while paused";
     EXPECT_FALSE(UserSettings::SoundEnabled());
     EXPECT_FALSE(UserSettings::MusicEnabled());
     const std::size_t shotsBefore = testing_support::OneShots().size();
