@@ -108,7 +108,7 @@ void BuildMenuScene() {
     menu->settingsButton = settings;
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     BuildDailyBonus(*canvas);
-    BuildPrizeWheel(*canvas);
+    BuildPrizeWheel(*canvas, menu);
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;

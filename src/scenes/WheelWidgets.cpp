@@ -22,7 +22,7 @@ using engine::Ref;
 constexpr float kCellSpacing = 200;
 // The coins of each entry of the prize table; the rarest entries pay most.
 constexpr int kPrizes[] = {1000, 400, 25, 100, 50, 150, 250, 500};
-// What the menu hides while the wheel is open, beside the wheel's own button.
+// What the menu hides while the wheel is open.
 constexpr const char* kHiddenWhileOpen[] = {"Play", "Settings", "ShipButtons", "DailyBonus"};
 
 engine::AudioClipPtr Clip(const std::string& path) {
@@ -112,7 +112,7 @@ GameObject* BuildLockPanel(GameObject& canvas) {
 
 }  // namespace
 
-void BuildPrizeWheel(GameObject& canvas) {
+void BuildPrizeWheel(GameObject& canvas, const Ref<NMenu>& menu) {
     GameObject* open = TextButton("PrizeWheel", canvas, "[prize_wheel]", {-760, -100});
     open->AddComponent<PlayClick>();
     SpinerBih& wheel = BuildWheel(canvas);
@@ -122,10 +122,16 @@ void BuildPrizeWheel(GameObject& canvas) {
     button->inAppData = ShopAssets::ReleaseItem();
     button->inAppDataDailyBonus = ShopAssets::DailyBonusCoins();
 
-    wheel.objOnOff.emplace_back(open);
     for (const char* name : kHiddenWhileOpen)
         if (engine::Transform* hidden = canvas.transform().Find(name))
             wheel.objOnOff.emplace_back(&hidden->gameObject());
+    const Ref<GameObject> openRef = open, panelRef = wheel.objPanel;
+    wheel.InvokeRepeating(
+        [menu, openRef, panelRef] {
+            const bool mainScreen = !menu || menu->State() == NMenuState::Normal;
+            if (openRef && panelRef) openRef->SetActive(mainScreen && !panelRef->activeSelf());
+        },
+        0, 0);
 }
 
 }  // namespace scenes

@@ -4,7 +4,6 @@
 
 #include "foundation/NumberFormat.h"
 #include "platform/core/Debug.h"
-#include "platform/core/GameObject.h"
 
 std::string BonusReleaseDateView::Format(DateTime date) {
     const auto day = date::floor<date::days>(date);
@@ -18,21 +17,11 @@ std::string BonusReleaseDateView::Format(DateTime date) {
            NumberFormat::Padded(time.seconds().count(), 2);
 }
 
-void BonusReleaseDateView::Awake() { textView_ = GetComponent<engine::Text>(); }
-
-void BonusReleaseDateView::OnEnable() {
-    if (abstractBonus) abstractBonus->onChangeReleaseDate.Subscribe(this, &BonusReleaseDateView::UpdateView);
-}
-
-void BonusReleaseDateView::OnDisable() {
-    if (abstractBonus) abstractBonus->onChangeReleaseDate.UnsubscribeOwner(this);
-}
-
 // A date text that cannot be read leaves the view as it was.
 void BonusReleaseDateView::UpdateView() {
     try {
         const std::string text = Format(abstractBonus->ReleaseDate());
-        if (textView_) textView_->text = text;
+        if (TextView) TextView->text = text;
     } catch (const std::exception& e) {
         engine::Debug::LogException(e);
     }

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "foundation/NumberFormat.h"
-#include "platform/core/GameObject.h"
 
 std::string BonusRemainTimeView::Format(AbstractBonusItem::TimeSpan span) {
     // Integer division and remainder truncate toward zero, so every part keeps the span's sign.
@@ -16,16 +15,6 @@ std::string BonusRemainTimeView::Format(AbstractBonusItem::TimeSpan span) {
            NumberFormat::Padded(minutes, 2) + "m " + NumberFormat::Padded(seconds, 2) + "s";
 }
 
-void BonusRemainTimeView::Awake() { textView_ = GetComponent<engine::Text>(); }
-
-void BonusRemainTimeView::OnEnable() {
-    if (abstractBonus) abstractBonus->onTimerCheck.Subscribe(this, &BonusRemainTimeView::UpdateView);
-}
-
-void BonusRemainTimeView::OnDisable() {
-    if (abstractBonus) abstractBonus->onTimerCheck.UnsubscribeOwner(this);
-}
-
 void BonusRemainTimeView::UpdateView() {
-    if (textView_) textView_->text = Format(abstractBonus->RemainingTime());
+    if (TextView) TextView->text = Format(abstractBonus->RemainingTime());
 }

@@ -2,12 +2,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/Component.h"
+#include "foundation/AbstractTextView.h"
 #include "shell/ItemConsumableShop.h"
 
 // Writes the daily bonus's amount into the text on its object once, when it is created: "+"
 // and the amount, or the localized text of `keyLocalize` with the amount in place of {0}.
-class ViewDailyBonusMoney : public engine::Component {
+class ViewDailyBonusMoney : public AbstractTextView {
 public:
     std::shared_ptr<ZevaZoz::ShopData::ItemConsumableShop> itemConsumableShop;
     std::string keyLocalize;

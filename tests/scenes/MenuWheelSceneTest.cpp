@@ -93,6 +93,12 @@ TEST_F(MenuWheelSceneTest, AGrantOpensTheDailyPanelAndATapPaysItsCoinsOneAFrame)
 TEST_F(MenuWheelSceneTest, TheFreeSpinPaysItsPriceOneCoinAFrame) {
     ASSERT_NO_FATAL_FAILURE(Boot());
     EXPECT_TRUE(KeystashHelper::GetBool(ButtonSpinnerShow::SPINNER_ACTIVE));
+    // Like Play, the wheel's button shows on the menu's main screen only.
+    ASSERT_TRUE(UI::Click("Canvas/Settings"));
+    engine->StepFrames(1);
+    EXPECT_FALSE(Shows(kWheelButton));
+    ASSERT_TRUE(UI::Click("Canvas/SettingsPanel/Back"));
+    engine->StepFrames(1);
     OfferVideo();
     ASSERT_TRUE(UI::Click(kWheelButton));
     EXPECT_FALSE(KeystashHelper::GetBool(ButtonSpinnerShow::SPINNER_ACTIVE));

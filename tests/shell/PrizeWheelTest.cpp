@@ -60,7 +60,7 @@ protected:
                                                  auto* canvas = GameObject::Create("Canvas");
                                                  canvas->AddComponent<engine::RectTransform>();
                                                  scenes::TextButton("Play", *canvas, "[play]", {0, 0});
-                                                 scenes::BuildPrizeWheel(*canvas);
+                                                 scenes::BuildPrizeWheel(*canvas, nullptr);
                                              }}});
         engine->Boot(0);
         engine->StepFrames(1);
@@ -113,11 +113,11 @@ TEST_F(PrizeWheelTest, OpeningHidesTheMenuAndFadesThePanelIn) {
     EXPECT_TRUE(GameObject::Find("Canvas/PrizeWheel"));
     wheel->SpinerShow();
     EXPECT_FALSE(GameObject::Find("Canvas/Play"));
-    EXPECT_FALSE(GameObject::Find("Canvas/PrizeWheel"));
     ASSERT_TRUE(GameObject::Find("Canvas/Spinner/Panel"));
     EXPECT_FLOAT_EQ(wheel->grOnOff.front()->color.a, 0);
     // 22 frames of background, 22 of the rest: k steps by 0.05 from 0 while below 1.1.
     EXPECT_EQ(FramesUntil(CanSpin), 44);
+    EXPECT_FALSE(GameObject::Find("Canvas/PrizeWheel"));
     EXPECT_FLOAT_EQ(wheel->grBackGrounds.front()->color.a, 1);
     EXPECT_FLOAT_EQ(wheel->grOnOff.front()->color.a, 1);
     EXPECT_EQ(wheel->roulette->anchoredPosition, (engine::Vector2{0, 50}));
@@ -200,6 +200,7 @@ TEST_F(PrizeWheelTest, CollectingPaysOneCoinAFrameThenTheNextPressCloses) {
     EXPECT_FALSE(CanSpin());
     ASSERT_EQ(FramesUntil([] { return !GameObject::Find("Canvas/Spinner/Panel"); }), 40);
     EXPECT_TRUE(GameObject::Find("Canvas/Play"));
+    engine->StepFrames(1);
     EXPECT_TRUE(GameObject::Find("Canvas/PrizeWheel"));
     EXPECT_EQ(MoneyBehaviour::MoneyAmount(), price);
 }
