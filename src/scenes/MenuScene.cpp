@@ -8,10 +8,12 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
+#include "scenes/BonusWidgets.h"
 #include "scenes/HangarWidgets.h"
 #include "scenes/MusicPrefabs.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
+#include "scenes/WheelWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
 
@@ -81,7 +83,6 @@ void BuildAlert() {
 
 void BuildMenuScene() {
     BuildAlert();
-    BuildBonusObjects();
     BuildSoundPlayer();
     BuildMusicPlayer();
     auto* canvas = GameObject::Create("Canvas");
@@ -106,6 +107,8 @@ void BuildMenuScene() {
     menu->playButton = play;
     menu->settingsButton = settings;
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
+    BuildDailyBonus(*canvas);
+    BuildPrizeWheel(*canvas, menu);
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
@@ -145,6 +148,9 @@ void BuildMenuScene() {
                 panelControl->SettingOff();
         },
         0, 0);
+    // Last: a handler checks its bonus as it wakes, and the views that hear its grants must be
+    // listening by then.
+    BuildBonusObjects();
 }
 
 }  // namespace scenes
