@@ -1,9 +1,12 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/VQEvents.h"
+#include "platform/core/GameObject.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
+#include "sdk/CustomResourcesManager.h"
 
 namespace scenes {
 
@@ -16,6 +19,10 @@ std::vector<engine::SceneDefinition> BuildList() {
     };
 }
 
-void InstallGame() { engine::SceneManager::SetBuildList(BuildList()); }
+void InstallGame() {
+    engine::SceneManager::SetBuildList(BuildList());
+    CustomCode::CustomResourcesManager::RegisterPlugin(
+        "VQEvents", [](engine::GameObject& object) { object.AddComponent<VQEvents::VQEvents>(); });
+}
 
 }  // namespace scenes
