@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/java/NativeMessages.h"
 #include "platform/math/Random.h"
 #include "platform/net/WebRequests.h"
 #include "platform/store/PlayerPrefs.h"
@@ -17,6 +18,7 @@ namespace engine {
 
 Engine::Engine(EngineOptions options) : options_(std::move(options)) {
     RunState::Reset();
+    NativeMessages::BeginRun();
     Debug::SetEchoToStderr(options_.echoLog);
     switch (options_.clock) {
         case ClockKind::Manual: {
