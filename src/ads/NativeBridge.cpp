@@ -1,6 +1,6 @@
 #include "ads/NativeBridge.h"
 
-#include "ads/LogOnlyBridge.h"
+#include "ads/AndroidBridge.h"
 #include "platform/core/RunState.h"
 #include "platform/json/JsonNode.h"
 
@@ -14,7 +14,7 @@ struct InstalledBridge {
 
 INativeBridge& NativeBridge::nativeBridge() {
     auto& installed = engine::PerRun<InstalledBridge>().bridge;
-    if (!installed) installed = std::make_unique<LogOnlyBridge>(BridgePlatform::Android);  // until the JNI bridge lands
+    if (!installed) installed = std::make_unique<AndroidBridge>();
     return *installed;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "platform/java/MessageReceiver.h"
 #include "platform/system/Application.h"
 #include "sdk/VQLogger.h"
 
@@ -21,7 +22,7 @@ namespace VQEvents {
 // scale, the screen orientation) into static events that the SDK and the game subscribe to.
 // The start-up host writes its settings into the copies below; the facade takes them while
 // `customCodeEnable` is on. The SDK's answers arrive as messages to the entry points below.
-class VQEvents : public engine::Component {
+class VQEvents : public engine::Component, public engine::MessageReceiver {
 public:
     // A scene whose entry may raise NewSceneEvent; compared by identity.
     struct AutoInterstitialScene {
@@ -123,7 +124,7 @@ public:
 
     // A message from the native SDK: dispatches the method to its entry point; false for a
     // method it has none for. Nothing a handler does escapes as an exception.
-    bool ReceiveMessage(std::string_view method, const std::string& text);
+    bool ReceiveMessage(std::string_view method, const std::string& text) override;
 
     // Entry points of the native SDK's answers.
     void onAdEvent(const std::string& text);

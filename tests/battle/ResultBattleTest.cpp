@@ -8,6 +8,7 @@
 #include "ads/Ad.h"
 #include "foundation/KeystashHelper.h"
 #include "shell/MoneyBehaviour.h"
+#include "support/AdDeviceScope.h"
 
 namespace battle_test {
 namespace {
@@ -137,6 +138,7 @@ TEST_F(ResultBattleTest, OnlyTheFirstResultOfABattleCounts) {
 }
 
 TEST_F(ResultBattleTest, WithoutAReadyVideoTheDoubleCoinsButtonShowsTheNoConnectionAlert) {
+    testing_support::AdDeviceScope noAds("none");
     OpenBattle();
     ScoreResult::StatWin();
     EXPECT_FALSE(Result().btnDoubleGold->interactable);

@@ -13,6 +13,7 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
+#include "support/AdDeviceScope.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -26,6 +27,9 @@ class BattleResultSceneTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        StartApp();
+    }
+    void StartApp() {
         StartEngine();
         scenes::InstallGame();
         engine->Boot(0);
@@ -49,6 +53,8 @@ protected:
 };
 
 TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturnsToTheMenu) {
+    testing_support::AdDeviceScope noAds("none");
+    StartApp();
     IntoBattle();
     EXPECT_EQ(EnemyShip::S().listTEnemyShips.size(), 2u);  // the first battle has two enemies
     EnemyShip::S().actioDrown.Raise();
@@ -62,8 +68,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);
     EXPECT_GE(engine::PlayerPrefs::GetInt("experience"), 100);
 
-    // No rewarded video is ever ready: the double-coins button stays off, and asking for the
-    // video shows the no-connection alert (kept from the menu scene) for 2 seconds.
+    // The device has no ads: the double-coins button stays off, and asking for the video shows
+    // the no-connection alert (kept from the menu scene) for 2 seconds.
     EXPECT_FALSE(CanPress("Canvas/Result/DoubleGold"));
     EXPECT_FALSE(Shows("AlertView/Window"));
     ScoreResult::S().Instance->ShowAds();
