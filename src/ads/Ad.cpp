@@ -15,8 +15,8 @@ struct AdEvents {
     Ad::Statics statics;
     engine::Event<> unknown, crossClicked;
     engine::Event<bool> finishDisableAd, finishEnableAd;
-    engine::Event<> interstitialReady, interstitialCommercialReady, interstitialImpression, interstitialClosed,
-        interstitialUnknown;
+    engine::Event<> interstitialReady, interstitialCommercialReady, interstitialImpression,
+        interstitialClosed, interstitialUnknown;
     engine::Event<> videoReady, videoImpression, videoClosed, videoUnknown;
     engine::Event<int> videoSuccess;
 };
@@ -127,7 +127,9 @@ void Ad::Banner::SetBannerVisible(bool visible) { NativeBridge::SetBannerVisible
 
 bool Ad::Interstitial::IsReady() { return NativeBridge::IsInterstitialReady(); }
 bool Ad::Interstitial::IsCommercialReady() { return NativeBridge::IsCommercialReady(); }
-bool Ad::Interstitial::setInterstitialDelay(int seconds) { return NativeBridge::setInterstitialDelay(seconds); }
+bool Ad::Interstitial::setInterstitialDelay(int seconds) {
+    return NativeBridge::setInterstitialDelay(seconds);
+}
 int Ad::Interstitial::getCurrentInterstitialDelay() { return NativeBridge::getCurrentInterstitialDelay(); }
 void Ad::Interstitial::Show() { NativeBridge::ShowInterstitial(); }
 int Ad::Interstitial::TimeAfterInterstitial() { return NativeBridge::TimeAfterInterstitial(); }

@@ -39,8 +39,8 @@ private:
 
     template <class R, class Arguments>
     R Call(BridgeOp op, const Arguments& arguments) {
-        std::vector<engine::JavaArg> javaArgs =
-            std::apply([](const auto&... a) { return std::vector<engine::JavaArg>{engine::JavaArg(a)...}; }, arguments);
+        std::vector<engine::JavaArg> javaArgs = std::apply(
+            [](const auto&... a) { return std::vector<engine::JavaArg>{engine::JavaArg(a)...}; }, arguments);
         const Answer answer = CallJava(BridgeOperation::Of(op), std::move(javaArgs));
         std::vector<std::string> values;
         if (DebugMode()) values = BridgePlatform::Texts(arguments);
@@ -48,7 +48,8 @@ private:
             WriteDebugLine(op, std::move(values));
         } else {
             R result{};
-            if constexpr (std::is_same_v<R, bool>) result = JavaReturnsVoid(op) ? answer.reached : answer.boolean;
+            if constexpr (std::is_same_v<R, bool>)
+                result = JavaReturnsVoid(op) ? answer.reached : answer.boolean;
             if constexpr (std::is_same_v<R, int>) result = answer.number;
             if constexpr (std::is_same_v<R, std::string>) result = answer.text;
             if (DebugMode()) values.push_back(BridgePlatform::Text(result));

@@ -14,6 +14,8 @@ constexpr const char* kBool = "()Z";
 constexpr const char* kInt = "()I";
 constexpr const char* kString = "()Ljava/lang/String;";
 
+// One row a line or two: a table reads better than one field a line.
+// clang-format off
 constexpr std::array<BridgeOperation, static_cast<std::size_t>(BridgeOp::Count)> kOperations{{
     {.op = BridgeOp::NewSceneEvent, .javaMethod = "newScene", .descriptor = kVoid, .line = "NewSceneEvent",
      .androidLine = "NewScene. From: com.velto.events.Event.newScene", .androidFollowUp = "Type: Boolean"},
@@ -88,6 +90,7 @@ constexpr std::array<BridgeOperation, static_cast<std::size_t>(BridgeOp::Count)>
     {.op = BridgeOp::Share, .javaMethod = "share", .descriptor = "(Ljava/lang/String;Ljava/util/HashMap;)V",
      .line = "Share", .needsClassHandle = true},
 }};
+// clang-format on
 
 // Every row sits at its operation's position.
 constexpr bool RowsInSlotOrder() {

@@ -9,8 +9,8 @@ enum class LineGroup { Plain, Consent, ConsentStatus, Connectivity };
 // What one bridge operation calls on the native side and what it logs: one row per operation.
 struct BridgeOperation {
     BridgeOp op;
-    const char* javaMethod = nullptr;  // static method of com.velto.events.Event; nullptr: none
-    const char* descriptor = nullptr;  // its JNI descriptor
+    const char* javaMethod = nullptr;    // static method of com.velto.events.Event; nullptr: none
+    const char* descriptor = nullptr;    // its JNI descriptor
     const char* answerMethod = nullptr;  // the message name passed after the receiver
     // The debug line after the platform's prefix: {0}, {1}... are the arguments, then the result.
     const char* line = "";

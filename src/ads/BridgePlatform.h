@@ -11,10 +11,10 @@ namespace VQEvents {
 // How one bridge writes its debug lines: the platform's prefix, which groups of lines go to the
 // engine's log without the facade's prefix, and its own wording.
 struct BridgePlatform {
-    const char* prefix;                             // "Call Android. "
-    unsigned engineLogged;                          // Groups() whose lines skip the facade's logger
-    bool androidWording = false;                    // the Android lines of the table
-    bool bareConnectivity = false;                  // connectivity lines read "Call " + operation
+    const char* prefix;             // "Call Android. "
+    unsigned engineLogged;          // Groups() whose lines skip the facade's logger
+    bool androidWording = false;    // the Android lines of the table
+    bool bareConnectivity = false;  // connectivity lines read "Call " + operation
 
     static const BridgePlatform Android, MacOS, UWP, IOS, TvOS, Mock;
 

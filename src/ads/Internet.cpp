@@ -10,7 +10,9 @@ struct InternetEvents {
 InternetEvents& Events() { return engine::PerRun<InternetEvents>(); }
 }  // namespace
 
-void Internet::CheckInternetAccess(const std::string& url) { VQEvents::NativeBridge::CheckInternetAccess(url); }
+void Internet::CheckInternetAccess(const std::string& url) {
+    VQEvents::NativeBridge::CheckInternetAccess(url);
+}
 
 void Internet::StartInternetChecking(const std::string& url, int timeInterval) {
     VQEvents::NativeBridge::StartInternetChecking(url, timeInterval);

@@ -13,8 +13,10 @@ class LogOnlyBridge : public INativeBridge {
 public:
     explicit LogOnlyBridge(const BridgePlatform& platform) : platform_(platform) {}
 
-#define VQ_LOG_ONLY_SLOT(name, result, parameters, arguments) \
-    result name parameters override { return Answer<result>(BridgeOp::name, std::forward_as_tuple arguments); }
+#define VQ_LOG_ONLY_SLOT(name, result, parameters, arguments)                   \
+    result name parameters override {                                           \
+        return Answer<result>(BridgeOp::name, std::forward_as_tuple arguments); \
+    }
     VQ_NATIVE_BRIDGE_OPERATIONS(VQ_LOG_ONLY_SLOT, VQ_LOG_ONLY_SLOT)
 #undef VQ_LOG_ONLY_SLOT
 

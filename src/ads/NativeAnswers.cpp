@@ -33,7 +33,8 @@ bool ReadText(const JsonValue& object, const char* key, Text& out) {
 }
 
 // Reads two text fields of an object; the first failing makes both "none", the second only itself.
-bool ReadPair(const std::string& text, const char* firstKey, const char* secondKey, Text& first, Text& second) {
+bool ReadPair(const std::string& text, const char* firstKey, const char* secondKey, Text& first,
+              Text& second) {
     const auto value = engine::Json::Deserialize(text);
     if (!value || !value->IsDictionary() || !ReadText(*value, firstKey, first)) {
         first = second = "none";
@@ -53,7 +54,8 @@ int ParseWhole(std::string_view text) {
     if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) throw std::out_of_range("the reward is out of the 32-bit range");
+    if (error == std::errc::result_out_of_range)
+        throw std::out_of_range("the reward is out of the 32-bit range");
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         throw std::invalid_argument("the reward is not a whole number");
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
@@ -63,8 +65,10 @@ int ParseWhole(std::string_view text) {
 
 int ToInt32(const JsonValue& reward) {
     switch (reward.Kind()) {
-        case engine::JsonKind::Null: return 0;
-        case engine::JsonKind::Bool: return reward.AsBool() ? 1 : 0;
+        case engine::JsonKind::Null:
+            return 0;
+        case engine::JsonKind::Bool:
+            return reward.AsBool() ? 1 : 0;
         case engine::JsonKind::Integer:
         case engine::JsonKind::Real: {
             const double rounded = std::nearbyint(reward.AsReal());  // ties to even
@@ -72,8 +76,10 @@ int ToInt32(const JsonValue& reward) {
                 throw std::out_of_range("the reward is out of the 32-bit range");
             return static_cast<int>(rounded);
         }
-        case engine::JsonKind::String: return ParseWhole(reward.AsString());
-        default: throw std::invalid_argument("the reward is not a number");
+        case engine::JsonKind::String:
+            return ParseWhole(reward.AsString());
+        default:
+            throw std::invalid_argument("the reward is not a number");
     }
 }
 
@@ -124,7 +130,8 @@ void AdEventOfType(const Text& bannerType, const Text& event, const std::string&
 
 void NativeAnswers::AdEvent(const std::string& text, bool debugMode, const VQLogger& logger) {
     Text bannerType, event;
-    if (!ReadPair(text, "bannerType", "event", bannerType, event)) logger.Log("Error Parse Event. json : " + text);
+    if (!ReadPair(text, "bannerType", "event", bannerType, event))
+        logger.Log("Error Parse Event. json : " + text);
     AdEventOfType(bannerType, event, text, debugMode, logger);
 }
 
@@ -195,4 +202,3 @@ void NativeAnswers::PolicyStatus(const std::string& text) {
 }
 
 }  // namespace VQEvents
-

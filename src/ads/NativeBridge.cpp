@@ -36,7 +36,8 @@ std::vector<std::string> NativeBridge::GetSocialNetworks() {
     const std::string text = nativeBridge().GetSocialNetworks();
     std::vector<std::string> networks;
     if (text.empty()) return networks;
-    for (const auto& element : engine::JsonNode::Parse(text).AsArray().Children()) networks.push_back(element.Value());
+    for (const auto& element : engine::JsonNode::Parse(text).AsArray().Children())
+        networks.push_back(element.Value());
     return networks;
 }
 

@@ -13,6 +13,7 @@ using ShareParameters = std::vector<std::pair<std::string, std::string>>;
 // X(name, result, parameters, arguments). The interface, the static dispatcher and every bridge
 // are generated from this list; what each operation calls and logs is in BridgeOperation.
 // GetSocialNetworks is listed through Y: the dispatcher answers it with a list of its own.
+// clang-format off
 #define VQ_NATIVE_BRIDGE_OPERATIONS(X, Y)                                                          \
     X(NewSceneEvent, void, (), ())                                                                 \
     X(PauseSceneEvent, void, (), ())                                                               \
@@ -58,6 +59,7 @@ using ShareParameters = std::vector<std::pair<std::string, std::string>>;
     X(StopInternetChecking, void, (), ())                                                          \
     Y(GetSocialNetworks, std::string, (), ())                                                      \
     X(Share, void, (const std::string& network, const ShareParameters& parameters), (network, parameters))
+// clang-format on
 
 // One enumerator per operation, in slot order.
 enum class BridgeOp : std::size_t {

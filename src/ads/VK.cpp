@@ -23,7 +23,8 @@ VK& VK::SetBirthday(const std::optional<std::string>& text) {
 
 VK& VK::SetMaritalStatus(int value) {
     static constexpr std::array<const char*, 7> kStatuses{
-        "single", "in a relationship", "engaged", "married", "it's complicated", "actively searching", "in love"};
+        "single",           "in a relationship",  "engaged", "married",
+        "it's complicated", "actively searching", "in love"};
     maritalStatus = value >= 1 && value <= 7 ? kStatuses[static_cast<std::size_t>(value - 1)] : "unknown";
     return *this;
 }

@@ -29,7 +29,7 @@ constexpr char kForwarders = 0;
 constexpr char kStartPopup = 0;
 
 // The listener types the receiver registers for, in this order.
-constexpr std::array<const char*, 7> kListenerTypes{"banner",  "interstitial", "video",  "rewardedVideo",
+constexpr std::array<const char*, 7> kListenerTypes{"banner",  "interstitial", "video", "rewardedVideo",
                                                     "sharing", "internet",     "policy"};
 
 int TodayDayOfYear() {
@@ -61,19 +61,22 @@ void VQEvents::isInitPlugin(std::function<void()> callback) {
 
 void VQEvents::OnApplicationInactive() { S().ApplicationInactiveEvent.Raise(); }
 
-VQEvents::AutoInterstitialScene::List VQEvents::AutoInterstitialScene::UpdateList(List list, bool fromInspector) {
+VQEvents::AutoInterstitialScene::List VQEvents::AutoInterstitialScene::UpdateList(List list,
+                                                                                  bool fromInspector) {
     const auto& projectScenes = VQConfigsParser::VQProjectInfoInside::Get().autoInterstitialScenes;
     if (!fromInspector) {
         if (list) return list;
         list = std::make_shared<std::vector<std::shared_ptr<AutoInterstitialScene>>>();
         if (projectScenes)
-            for (const auto& name : *projectScenes) list->push_back(std::make_shared<AutoInterstitialScene>(name, false));
+            for (const auto& name : *projectScenes)
+                list->push_back(std::make_shared<AutoInterstitialScene>(AutoInterstitialScene{name, false}));
         return list;
     }
     if (!list) list = std::make_shared<std::vector<std::shared_ptr<AutoInterstitialScene>>>();
     if (projectScenes)
         for (auto& entry : *list)
-            entry->skip = std::find(projectScenes->begin(), projectScenes->end(), entry->name) == projectScenes->end();
+            entry->skip =
+                std::find(projectScenes->begin(), projectScenes->end(), entry->name) == projectScenes->end();
     return list;
 }
 
@@ -81,7 +84,8 @@ VQEvents::AutoInterstitialScene::List VQEvents::AutoInterstitialScene::UpdateLis
 
 void VQEvents::Awake() {
     using VQConfigsParser::VQParseJsonConfig;
-    if (!VQParseJsonConfig::S().instance) engine::GameObject::Create("VQConfigsParser")->AddComponent<VQParseJsonConfig>();
+    if (!VQParseJsonConfig::S().instance)
+        engine::GameObject::Create("VQConfigsParser")->AddComponent<VQParseJsonConfig>();
     engine::Ref<VQEvents> self(this);
     VQParseJsonConfig::isParseEnd([self] {
         if (self) self->LoadPlugin();
@@ -108,8 +112,8 @@ void VQEvents::LoadPlugin() {
         pauseControllerWired_ = true;
         PauseController::Init();
     }
-    engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); },
-                                                  this);
+    engine::SceneManager::sceneLoaded().Subscribe(
+        [this](engine::Scene, engine::LoadSceneMode) { OnSceneLoaded(); }, this);
     s.InterstitialLoadedEvent.Subscribe([this] { OnInterstitialLoadedForPopup(); }, &kStartPopup);
     s.InterstitialFailedEvent.Subscribe([] {}, &kStartPopup);
     NativeBridge::SetDebugMode(DebugMode);
@@ -144,7 +148,8 @@ void VQEvents::CopySettings(bool everyFrame) {
             AutoInterstitial = s.ccAutoInterstitial;
             ChangeAutoInterstitial();
         }
-        if (autoInterstitialScenes != s.ccAutoInterstitialScenes) autoInterstitialScenes = s.ccAutoInterstitialScenes;
+        if (autoInterstitialScenes != s.ccAutoInterstitialScenes)
+            autoInterstitialScenes = s.ccAutoInterstitialScenes;
     }
     AutoPause = s.ccAutoPause;
 }
@@ -188,8 +193,9 @@ void VQEvents::SetNewLevel() {
     if (newLevel == currentLevel) return;
 
     const auto roots = scene.GetRootGameObjects();
-    bool blocked = std::any_of(roots.begin(), roots.end(),
-                               [](const engine::GameObject* root) { return root->name() == NO_NEW_SCENE_EVENT; });
+    bool blocked = std::any_of(roots.begin(), roots.end(), [](const engine::GameObject* root) {
+        return root->name() == NO_NEW_SCENE_EVENT;
+    });
     if (!blocked && (currentLevel == CUSTOM_CODE_SCENE_NAME || currentLevel.empty()))
         blocked = true;
     else if (!blocked && autoInterstitialScenes)
@@ -282,8 +288,8 @@ void VQEvents::NextStatus() {
         return;
     }
     const float step = ALL_TIME / static_cast<float>(count);
-    const float length =
-        s.fastChange ? static_cast<float>(engine::Random::Range(2, 4)) : engine::Random::Range(step / 2, step);
+    const float length = s.fastChange ? static_cast<float>(engine::Random::Range(2, 4))
+                                      : engine::Random::Range(step / 2, step);
     if (s.indexStatus != 0 && s.ChangeStatus.HasHandlers())
         s.ChangeStatus.Raise((*s.statuses)[static_cast<std::size_t>(s.indexStatus)], 0.75f * step / length);
     StartCoroutine(StatusTimer(length, [this] { NextStatus(); }));
@@ -330,7 +336,8 @@ bool VQEvents::ReceiveMessage(std::string_view method, const std::string& text) 
         {"onShareHandler", [](VQEvents& f, const std::string& t) { f.onShareHandler(t); }},
         {"onInternetConnection", [](VQEvents& f, const std::string& t) { f.onInternetConnection(t); }},
         {"onCrossClicked", [](VQEvents& f, const std::string&) { f.onCrossClicked(); }},
-        {"AdDisabledMessageHandler", [](VQEvents& f, const std::string& t) { f.AdDisabledMessageHandler(t); }},
+        {"AdDisabledMessageHandler",
+         [](VQEvents& f, const std::string& t) { f.AdDisabledMessageHandler(t); }},
         {"AdEnabledMessageHandler", [](VQEvents& f, const std::string& t) { f.AdEnabledMessageHandler(t); }},
         {"onInterstitialLoaded", [](VQEvents& f, const std::string&) { f.onInterstitialLoaded(); }},
         {"onInterstitialFailed", [](VQEvents& f, const std::string&) { f.onInterstitialFailed(); }},
@@ -349,9 +356,13 @@ bool VQEvents::ReceiveMessage(std::string_view method, const std::string& text) 
 
 void VQEvents::onAdEvent(const std::string& text) { continueOnAdEvents(text); }
 
-void VQEvents::continueOnAdEvents(const std::string& text) { NativeAnswers::AdEvent(text, DebugMode, S().vqLogger); }
+void VQEvents::continueOnAdEvents(const std::string& text) {
+    NativeAnswers::AdEvent(text, DebugMode, S().vqLogger);
+}
 
-void VQEvents::onPolicyHandler(const std::string& text) { NativeAnswers::PolicyEvent(text, DebugMode, S().vqLogger); }
+void VQEvents::onPolicyHandler(const std::string& text) {
+    NativeAnswers::PolicyEvent(text, DebugMode, S().vqLogger);
+}
 
 void VQEvents::onShareHandler(const std::string& text) { NativeAnswers::ShareResult(text); }
 

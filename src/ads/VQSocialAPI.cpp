@@ -73,8 +73,8 @@ void VQSocialAPI::SetBirthDate(int year, int month, int day) {
     if (!ValidDate(year, month, day)) return ClearBirthday();
     birthday = fmt::format("{:04}:{:02}:{:02}", year, month, day);
     const date::sys_days born{date::year{year} / month / day};
-    const double bornSeconds =
-        static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(born.time_since_epoch()).count());
+    const double bornSeconds = static_cast<double>(
+        std::chrono::duration_cast<std::chrono::seconds>(born.time_since_epoch()).count());
     const double elapsedDays = (LocalNowSeconds() - bornSeconds) / 86400.0;
     age = std::to_string(static_cast<long long>(std::floor(elapsedDays / 365.25)));
 }

@@ -12,8 +12,12 @@ void TermsButton::OnButtonClicked() {
     std::string address;
     if (InternetChecker::IsInternetEnabled() && CustomCode::CustomResourcesManager::S().isInit) {
         switch (term) {
-            case Terms::TermsOfUse: address = Policy::GetTosUrl(); break;
-            case Terms::PrivacyPolicy: address = Policy::GetPrivacyUrl(); break;
+            case Terms::TermsOfUse:
+                address = Policy::GetTosUrl();
+                break;
+            case Terms::PrivacyPolicy:
+                address = Policy::GetPrivacyUrl();
+                break;
         }
     }
     if (!address.empty()) {

@@ -17,7 +17,10 @@ namespace {
 class ScriptedBridge : public VQEvents::LogOnlyBridge {
 public:
     ScriptedBridge(int width, int height, bool takesDisableAd)
-        : LogOnlyBridge(VQEvents::BridgePlatform::Mock), width_(width), height_(height), takes_(takesDisableAd) {}
+        : LogOnlyBridge(VQEvents::BridgePlatform::Mock),
+          width_(width),
+          height_(height),
+          takes_(takesDisableAd) {}
     int GetBannerWidth() override { return width_; }
     int GetBannerHeight() override {
         ++heightQueries;

@@ -70,7 +70,8 @@ TEST_F(AndroidBridgeTest, TheFacadesStartRegistersItsSevenListenersInOrder) {
     StartAndroidRun();
     const auto journal = Journal();
     ASSERT_GE(journal.size(), 7u);
-    const char* types[] = {"banner", "interstitial", "video", "rewardedVideo", "sharing", "internet", "policy"};
+    const char* types[] = {"banner",  "interstitial", "video", "rewardedVideo",
+                           "sharing", "internet",     "policy"};
     for (std::size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(types[i]);
         EXPECT_EQ(*journal[i].Find("class"), JsonValue("com.velto.events.Event"));
@@ -78,7 +79,8 @@ TEST_F(AndroidBridgeTest, TheFacadesStartRegistersItsSevenListenersInOrder) {
         EXPECT_EQ(*journal[i].Find("args"), Args({"VQEvents", types[i]}));
     }
     EXPECT_EQ(log->Count("VQEvents: TRYING TO ADD LISTENER"), 7);
-    EXPECT_TRUE(log->Contains("VQEvents: Call Android. AddAdListener. holonName: VQEvents; bannerType: policy"));
+    EXPECT_TRUE(
+        log->Contains("VQEvents: Call Android. AddAdListener. holonName: VQEvents; bannerType: policy"));
     EXPECT_EQ(Exceptions(), 0);
 }
 
@@ -115,7 +117,8 @@ TEST_F(AndroidBridgeTest, ShareSendsAHashMapOfItsPairsOnceTheClassIsKnown) {
 
     StartAndroidRun();
     const auto completed = Count(Sharing::Completed());
-    Sharing::Share("vk", {{"title", "Hi"}, {"url", "https://example.com/ship?a=1&b=2"}, {"text", "Морской бой"}});
+    Sharing::Share("vk",
+                   {{"title", "Hi"}, {"url", "https://example.com/ship?a=1&b=2"}, {"text", "Морской бой"}});
     const auto shares = Calls("share");
     ASSERT_EQ(shares.size(), 1u);
     const JsonValue pairs(JsonValue::Dictionary{
@@ -132,7 +135,8 @@ TEST_F(AndroidBridgeTest, AMissingClassAnswersDefaultsAndIsLookedUpAgainNextTime
     std::size_t warning = 0, exception = 0;
     for (std::size_t i = 0; i < log->lines().size(); ++i) {
         const auto& line = log->lines()[i];
-        if (!warning && line.type == LogType::Error && line.text == "VQEvents: EXCEPTION AT ADD LISTENER") warning = i + 1;
+        if (!warning && line.type == LogType::Error && line.text == "VQEvents: EXCEPTION AT ADD LISTENER")
+            warning = i + 1;
         if (!exception && line.type == LogType::Exception) exception = i + 1;
     }
     EXPECT_GT(warning, 0u);
@@ -180,23 +184,26 @@ TEST_F(AndroidBridgeTest, OperationsWithoutAJavaMethodOnlyLog) {
     EXPECT_EQ(bridge.GetPolicyError(), "");
     bridge.StartGDPR();
     EXPECT_EQ(Journal().size(), before);
-    const std::vector<std::string> lines = {"VQEvents: Call Android. OrientationChangeEvent. orientation: LandscapeLeft",
-                                            "Call Android. IsPolicyShown", "Call Android. IsBasePolicyAccepted",
-                                            "Call Android. GetPolicyError", "Call Android. StartGDPR"};
+    const std::vector<std::string> lines = {
+        "VQEvents: Call Android. OrientationChangeEvent. orientation: LandscapeLeft",
+        "Call Android. IsPolicyShown", "Call Android. IsBasePolicyAccepted", "Call Android. GetPolicyError",
+        "Call Android. StartGDPR"};
     ASSERT_EQ(log->lines().size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(log->lines()[i].text, lines[i]);
 
     log->Clear();
     bridge.NewSceneEvent();
     ASSERT_GE(log->lines().size(), 2u);
-    EXPECT_EQ(log->lines()[0].text, "VQEvents: Call Android. NewScene. From: com.velto.events.Event.newScene");
+    EXPECT_EQ(log->lines()[0].text,
+              "VQEvents: Call Android. NewScene. From: com.velto.events.Event.newScene");
     EXPECT_EQ(log->lines()[1].text, "VQEvents: Type: Boolean");
     EXPECT_EQ(Calls("newScene").size(), 1u);
 }
 
 TEST_F(AndroidBridgeTest, WithoutDebugModeOnlyTheListenerLinesAreWritten) {
     StartAndroidRun(false);
-    for (const auto& line : log->lines()) EXPECT_EQ(line.text.find("Call Android."), std::string::npos) << line.text;
+    for (const auto& line : log->lines())
+        EXPECT_EQ(line.text.find("Call Android."), std::string::npos) << line.text;
     EXPECT_EQ(log->Count("VQEvents: TRYING TO ADD LISTENER"), 7);
 }
 

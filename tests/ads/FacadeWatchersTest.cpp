@@ -41,15 +41,21 @@ TEST_F(FacadeTest, NewSceneEventFollowsTheSceneRule) {
     auto everyScene = [](Facade& f) { f.autoInterstitialScenes = nullptr; };
     auto disabling = [](bool on) { return [on] { Ad::S().disablingAdsIsInProgress = on; }; };
     const Case cases[] = {
-        {"the first scene taken and the one after start-up never raise", everyScene,
+        {"the first scene taken and the one after start-up never raise",
+         everyScene,
          {{"A", 0}, {"B", 1}, {"SceneCustomCode", 2}, {"C", 2}, {"A", 3}}},
         {"reloading the current scene raises nothing", everyScene, {{"A", 0}, {"B", 1}, {"B", 1}, {"C", 2}}},
         {"a quiet scene raises nothing yet becomes current", everyScene, {{"A", 0}, {"Quiet", 0}, {"B", 1}}},
-        {"the list from the project file: an empty list lets none qualify", nullptr, {{"A", 0}, {"B", 0}, {"C", 0}}},
+        {"the list from the project file: an empty list lets none qualify",
+         nullptr,
+         {{"A", 0}, {"B", 0}, {"C", 0}}},
         {"only listed scenes that are not skipped qualify",
-         [](Facade& f) { f.autoInterstitialScenes = Scenes({{"B", false}, {"C", true}}); },
+         [](Facade& f) {
+             f.autoInterstitialScenes = Scenes({{"B", false}, {"C", true}});
+         },
          {{"A", 0}, {"B", 1}, {"C", 1}, {"B", 2}, {"Quiet", 2}}},
-        {"a change while ads are being disabled is consumed", everyScene,
+        {"a change while ads are being disabled is consumed",
+         everyScene,
          {{"A", 0}, {"B", 0, disabling(true)}, {"C", 1, disabling(false)}}},
         {"automatic interstitials off raise nothing",
          [](Facade& f) {
@@ -177,7 +183,8 @@ TEST_F(FacadeTest, AnOpenInterstitialFreezesTheGameAndItsCloseRestoresTheScale) 
         Send("onAdEvent", R"({"bannerType":"interstitial","event":"imp"})");
         EXPECT_EQ(Time::timeScale(), 0);
         EXPECT_TRUE(engine::AudioListener::pause());
-        Send("onAdEvent", R"({"bannerType":"interstitial","event":"imp"})");  // a second keeps the first's values
+        Send("onAdEvent",
+             R"({"bannerType":"interstitial","event":"imp"})");  // a second keeps the first's values
         Send("onAdEvent", R"({"bannerType":"interstitial","event":"closed"})");
         EXPECT_EQ(Time::timeScale(), c.restored);
         EXPECT_FALSE(engine::AudioListener::pause());

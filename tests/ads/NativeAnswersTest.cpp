@@ -34,9 +34,12 @@ public:
         Plain(Ad::RewardedVideo::Impression(), "RewardedVideo.Impression");
         Plain(Ad::RewardedVideo::Closed(), "RewardedVideo.Closed");
         Plain(Ad::RewardedVideo::Unknown(), "RewardedVideo.Unknown");
-        Ad::RewardedVideo::Success().Subscribe([this](int r) { Add("RewardedVideo.Success(" + std::to_string(r) + ")"); });
-        Ad::FinishDisableAd().Subscribe([this](bool ok) { Add(ok ? "FinishDisableAd(ok)" : "FinishDisableAd(failed)"); });
-        Ad::FinishEnableAd().Subscribe([this](bool ok) { Add(ok ? "FinishEnableAd(ok)" : "FinishEnableAd(failed)"); });
+        Ad::RewardedVideo::Success().Subscribe(
+            [this](int r) { Add("RewardedVideo.Success(" + std::to_string(r) + ")"); });
+        Ad::FinishDisableAd().Subscribe(
+            [this](bool ok) { Add(ok ? "FinishDisableAd(ok)" : "FinishDisableAd(failed)"); });
+        Ad::FinishEnableAd().Subscribe(
+            [this](bool ok) { Add(ok ? "FinishEnableAd(ok)" : "FinishEnableAd(failed)"); });
         Plain(Policy::Ready(), "Policy.Ready");
         Plain(Policy::Shown(), "Policy.Shown");
         Typed(Policy::Error(), "Policy.Error");
@@ -58,7 +61,8 @@ private:
         event.Subscribe([this, name] { Add(name); });
     }
     void Typed(engine::Event<const Policy::Type&>& event, std::string name) {
-        event.Subscribe([this, name](const Policy::Type& t) { Add(name + "(" + (t ? *t : "no value") + ")"); });
+        event.Subscribe(
+            [this, name](const Policy::Type& t) { Add(name + "(" + (t ? *t : "no value") + ")"); });
     }
     std::vector<std::string> raised_;
 };
@@ -74,7 +78,8 @@ struct Case {
 class NativeAnswersTest : public FacadeTest {
 protected:
     void Check(const std::vector<Case>& cases, bool debugMode = true) {
-        StartRun(std::make_unique<VQEvents::MockBridge>(), [debugMode](Facade& f) { f.DebugMode = debugMode; });
+        StartRun(std::make_unique<VQEvents::MockBridge>(),
+                 [debugMode](Facade& f) { f.DebugMode = debugMode; });
         AnswerLog answers;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.method + " " + c.text);
@@ -98,17 +103,34 @@ std::string RewardText(const std::string& data) {
 TEST_F(NativeAnswersTest, AdEventsRaiseTheirEventWithTheirDebugLine) {
     const std::string parse = "VQEvents: Error Parse Event. json : ";
     Check({
-        {"onAdEvent", AdText("interstitial", "ready"), {"Interstitial.Ready"}, "VQEvents: Interstitial ready event handled"},
-        {"onAdEvent", AdText("interstitial", "commercialReady"), {"Interstitial.CommercialReady"},
+        {"onAdEvent",
+         AdText("interstitial", "ready"),
+         {"Interstitial.Ready"},
+         "VQEvents: Interstitial ready event handled"},
+        {"onAdEvent",
+         AdText("interstitial", "commercialReady"),
+         {"Interstitial.CommercialReady"},
          "VQEvents: Interstitial commercial ready event handled"},
-        {"onAdEvent", AdText("interstitial", "imp"), {"Interstitial.Impression"},
+        {"onAdEvent",
+         AdText("interstitial", "imp"),
+         {"Interstitial.Impression"},
          "VQEvents: Interstitial impression event handled"},
-        {"onAdEvent", AdText("interstitial", "closed"), {"Interstitial.Closed"}, "VQEvents: Interstitial closed event handled"},
+        {"onAdEvent",
+         AdText("interstitial", "closed"),
+         {"Interstitial.Closed"},
+         "VQEvents: Interstitial closed event handled"},
         {"onAdEvent", AdText("interstitial", "Closed"), {"Interstitial.Unknown"}},
-        {"onAdEvent", AdText("rewardedVideo", "ready"), {"RewardedVideo.Ready"}, "VQEvents: Rewarded video ready event handled"},
-        {"onAdEvent", AdText("rewardedVideo", "imp"), {"RewardedVideo.Impression"},
+        {"onAdEvent",
+         AdText("rewardedVideo", "ready"),
+         {"RewardedVideo.Ready"},
+         "VQEvents: Rewarded video ready event handled"},
+        {"onAdEvent",
+         AdText("rewardedVideo", "imp"),
+         {"RewardedVideo.Impression"},
          "VQEvents: Rewarded video impression event handled"},
-        {"onAdEvent", AdText("rewardedVideo", "closed"), {"RewardedVideo.Closed"},
+        {"onAdEvent",
+         AdText("rewardedVideo", "closed"),
+         {"RewardedVideo.Closed"},
          "VQEvents: Rewarded video closed event handled"},
         {"onAdEvent", AdText("rewardedVideo", "failed"), {"RewardedVideo.Unknown"}},
         {"onAdEvent", AdText("banner", "ready"), {"Ad.Unknown"}},
@@ -119,8 +141,13 @@ TEST_F(NativeAnswersTest, AdEventsRaiseTheirEventWithTheirDebugLine) {
         {"onAdEvent", "abc", {"Ad.Unknown"}, parse + "abc"},
         {"onAdEvent", "", {"Ad.Unknown"}, parse},
         {"onAdEvent", "[1,2]", {"Ad.Unknown"}, parse + "[1,2]"},
-        {"onAdEvent", R"({"bannerType":5,"event":"imp"})", {"Ad.Unknown"}, parse + R"({"bannerType":5,"event":"imp"})"},
-        {"onAdEvent", R"({"bannerType":"interstitial","event":7})", {"Interstitial.Unknown"},
+        {"onAdEvent",
+         R"({"bannerType":5,"event":"imp"})",
+         {"Ad.Unknown"},
+         parse + R"({"bannerType":5,"event":"imp"})"},
+        {"onAdEvent",
+         R"({"bannerType":"interstitial","event":7})",
+         {"Interstitial.Unknown"},
          parse + R"({"bannerType":"interstitial","event":7})"},
     });
 }
@@ -132,14 +159,22 @@ TEST_F(NativeAnswersTest, TheRewardGoesToTheNearestWholeNumberOrToZeroWithAnErro
         bool error;
     };
     const RewardCase cases[] = {
-        {R"(,"data":{"reward":100})", 100, false},  {R"(,"data":{"reward":2.5})", 2, false},
-        {R"(,"data":{"reward":3.5})", 4, false},    {R"(,"data":{"reward":-2.5})", -2, false},
-        {R"(,"data":{"reward":"7"})", 7, false},    {R"(,"data":{"reward":" -12 "})", -12, false},
-        {R"(,"data":{"reward":null})", 0, false},   {R"(,"data":{})", 0, false},
-        {"", 0, true},                              {R"(,"data":5)", 0, true},
-        {R"(,"data":{"reward":"1.5"})", 0, true},   {R"(,"data":{"reward":"ten"})", 0, true},
-        {R"(,"data":{"reward":3e9})", 0, true},     {R"(,"data":{"reward":"2147483648"})", 0, true},
-        {R"(,"data":{"reward":[1]})", 0, true},     {R"(,"data":{"reward":2147483647})", 2147483647, false},
+        {R"(,"data":{"reward":100})", 100, false},
+        {R"(,"data":{"reward":2.5})", 2, false},
+        {R"(,"data":{"reward":3.5})", 4, false},
+        {R"(,"data":{"reward":-2.5})", -2, false},
+        {R"(,"data":{"reward":"7"})", 7, false},
+        {R"(,"data":{"reward":" -12 "})", -12, false},
+        {R"(,"data":{"reward":null})", 0, false},
+        {R"(,"data":{})", 0, false},
+        {"", 0, true},
+        {R"(,"data":5)", 0, true},
+        {R"(,"data":{"reward":"1.5"})", 0, true},
+        {R"(,"data":{"reward":"ten"})", 0, true},
+        {R"(,"data":{"reward":3e9})", 0, true},
+        {R"(,"data":{"reward":"2147483648"})", 0, true},
+        {R"(,"data":{"reward":[1]})", 0, true},
+        {R"(,"data":{"reward":2147483647})", 2147483647, false},
     };
     StartRun(std::make_unique<VQEvents::MockBridge>(), [](Facade& f) { f.DebugMode = true; });
     AnswerLog answers;
@@ -148,12 +183,15 @@ TEST_F(NativeAnswersTest, TheRewardGoesToTheNearestWholeNumberOrToZeroWithAnErro
         SCOPED_TRACE(text);
         log->Clear();
         Send("onAdEvent", text);
-        EXPECT_EQ(answers.Take(), std::vector<std::string>{"RewardedVideo.Success(" + std::to_string(c.reward) + ")"});
-        EXPECT_TRUE(log->Contains("VQEvents: Rewarded video success event handled with value: " + std::to_string(c.reward)));
+        EXPECT_EQ(answers.Take(),
+                  std::vector<std::string>{"RewardedVideo.Success(" + std::to_string(c.reward) + ")"});
+        EXPECT_TRUE(log->Contains("VQEvents: Rewarded video success event handled with value: " +
+                                  std::to_string(c.reward)));
         const std::string errorStart = "VQEvents: Error Parse Event. json : " + text + "\n";
         bool errorLogged = false;
         for (const auto& line : log->lines())
-            errorLogged |= line.type == LogType::Error && line.text.starts_with(errorStart) && line.text != errorStart;
+            errorLogged |=
+                line.type == LogType::Error && line.text.starts_with(errorStart) && line.text != errorStart;
         EXPECT_EQ(errorLogged, c.error);
     }
 }
@@ -168,18 +206,31 @@ TEST_F(NativeAnswersTest, WithoutDebugModeOnlyTheParseErrorsAreLogged) {
 TEST_F(NativeAnswersTest, PolicyEventsPassTheirTypeOn) {
     const std::string parse = "VQEvents: Error Parse Event. json: ";
     Check({
-        {"onPolicyHandler", R"({"event":"ready","type":""})", {"Policy.Ready"}, "VQEvents: Policy ready event handled"},
+        {"onPolicyHandler",
+         R"({"event":"ready","type":""})",
+         {"Policy.Ready"},
+         "VQEvents: Policy ready event handled"},
         {"onPolicyHandler", R"({"event":"shown"})", {"Policy.Shown"}, "VQEvents: Policy shown event handled"},
-        {"onPolicyHandler", R"({"event":"error","type":"net"})", {"Policy.Error(net)"},
+        {"onPolicyHandler",
+         R"({"event":"error","type":"net"})",
+         {"Policy.Error(net)"},
          "VQEvents: Policy error event handled: net"},
-        {"onPolicyHandler", R"({"event":"accepted","type":"base"})", {"Policy.Accepted(base)"},
+        {"onPolicyHandler",
+         R"({"event":"accepted","type":"base"})",
+         {"Policy.Accepted(base)"},
          "VQEvents: Policy accepted event handled: base"},
-        {"onPolicyHandler", R"({"event":"accepted"})", {"Policy.Accepted(no value)"},
+        {"onPolicyHandler",
+         R"({"event":"accepted"})",
+         {"Policy.Accepted(no value)"},
          "VQEvents: Policy accepted event handled: "},
-        {"onPolicyHandler", R"({"event":"revoked","type":"register"})", {"Policy.Revoked(register)"},
+        {"onPolicyHandler",
+         R"({"event":"revoked","type":"register"})",
+         {"Policy.Revoked(register)"},
          "VQEvents: Policy revoked event handled: register"},
         {"onPolicyHandler", R"({"event":"Accepted","type":"base"})", {}},
-        {"onPolicyHandler", R"({"event":"accepted","type":3})", {"Policy.Accepted(none)"},
+        {"onPolicyHandler",
+         R"({"event":"accepted","type":3})",
+         {"Policy.Accepted(none)"},
          parse + R"({"event":"accepted","type":3})"},
         {"onPolicyHandler", R"({"event":1,"type":"base"})", {}, parse + R"({"event":1,"type":"base"})"},
         {"onPolicyHandler", "abc", {}, parse + "abc"},
@@ -190,7 +241,9 @@ TEST_F(NativeAnswersTest, ShareResultsMatchOnlyJsonTexts) {
     Check({
         {"onShareHandler", R"({"network":"vk","result":"complete","errorText":""})", {"Sharing.Completed"}},
         {"onShareHandler", R"({"result":"canceled"})", {"Sharing.Canceled"}},
-        {"onShareHandler", R"({"result":"error","errorText":"bad \"x\""})", {R"(Sharing.Error("bad \"x\""))"}},
+        {"onShareHandler",
+         R"({"result":"error","errorText":"bad \"x\""})",
+         {R"(Sharing.Error("bad \"x\""))"}},
         {"onShareHandler", R"({"result":"error"})", {"Sharing.Error(null)"}},
         {"onShareHandler", R"({"result":"Complete"})", {}},
         {"onShareHandler", R"({"result":["complete"]})", {}},
@@ -205,11 +258,15 @@ TEST_F(NativeAnswersTest, ConnectivityAndAdSwitchAnswers) {
         {"onInternetConnection", "true", {"Internet.Succeeded"}},
         {"onInternetConnection", "True", {"Internet.NotEstablished"}},
         {"onInternetConnection", "", {"Internet.NotEstablished"}},
-        {"AdDisabledMessageHandler", "success", {"FinishDisableAd(ok)"},
+        {"AdDisabledMessageHandler",
+         "success",
+         {"FinishDisableAd(ok)"},
          "VQEvents: Disable Ads event handled with message: success"},
         {"AdDisabledMessageHandler", "SUCCESS", {"FinishDisableAd(ok)"}},
         {"AdDisabledMessageHandler", "failure", {"FinishDisableAd(failed)"}},
-        {"AdEnabledMessageHandler", "Success", {"FinishEnableAd(ok)"},
+        {"AdEnabledMessageHandler",
+         "Success",
+         {"FinishEnableAd(ok)"},
          "VQEvents: Enable Ads event handled with message: Success"},
         {"AdEnabledMessageHandler", "", {"FinishEnableAd(failed)"}},
         {"onCrossClicked", "ignored", {"Ad.CrossClicked"}},
@@ -232,8 +289,9 @@ TEST_F(NativeAnswersTest, ThePolicyStatusCheckAsksTheBridgeInOrder) {
     StartRun(std::make_unique<ConsentingBridge>());
     AnswerLog answers;
     Send("CheckStatusPolicy", R"({"type":"base"})");
-    EXPECT_EQ(answers.Take(), (std::vector<std::string>{R"(Policy.Accepted("base"))", R"(Policy.Revoked("base"))",
-                                                        R"(Policy.Accepted("base"))"}));
+    EXPECT_EQ(answers.Take(),
+              (std::vector<std::string>{R"(Policy.Accepted("base"))", R"(Policy.Revoked("base"))",
+                                        R"(Policy.Accepted("base"))"}));
     Send("CheckStatusPolicy", "{}");
     EXPECT_EQ(answers.Take(), (std::vector<std::string>{"Policy.Accepted(null)", "Policy.Revoked(null)",
                                                         "Policy.Accepted(null)"}));

@@ -96,9 +96,9 @@ TEST(SocialProfileTest, VkNumbersBecomeGenderAndMaritalStatus) {
         int value;
         const char* status;
     };
-    const Case statuses[] = {{1, "single"},           {2, "in a relationship"},  {3, "engaged"},
-                             {4, "married"},          {5, "it's complicated"},   {6, "actively searching"},
-                             {7, "in love"},          {0, "unknown"},            {8, "unknown"},
+    const Case statuses[] = {{1, "single"},  {2, "in a relationship"}, {3, "engaged"},
+                             {4, "married"}, {5, "it's complicated"},  {6, "actively searching"},
+                             {7, "in love"}, {0, "unknown"},           {8, "unknown"},
                              {-1, "unknown"}};
     for (const auto& c : statuses) {
         VK profile;

@@ -1,5 +1,3 @@
-#include "foundation/TermsButton.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +7,7 @@
 #include "ads/MockBridge.h"
 #include "ads/NativeBridge.h"
 #include "foundation/AlertView.h"
+#include "foundation/TermsButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Widgets.h"
@@ -38,8 +37,9 @@ protected:
         StartEngine();
         VQEvents::NativeBridge::Install(std::make_unique<PolicyBridge>(hasAddresses));
         CustomCode::CustomResourcesManager::S().isInit = startedUp;
-        Application::Facts().reachability = online ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
-                                                   : engine::NetworkReachability::NotReachable;
+        Application::Facts().reachability = online
+                                                ? engine::NetworkReachability::ReachableViaCarrierDataNetwork
+                                                : engine::NetworkReachability::NotReachable;
         auto* alert = GameObject::Create("AlertView");
         window = GameObject::Create("Window", &alert->transform());
         window->SetActive(false);

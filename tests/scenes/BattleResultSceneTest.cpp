@@ -78,7 +78,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_FALSE(Shows("AlertView/Window"));
 
     ASSERT_TRUE(engine::UI::Click("Canvas/Result/Menu"));
-    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
+    ASSERT_TRUE(
+        StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);  // paid once
 }
 
