@@ -6,21 +6,9 @@ FB& FB::SetGender(const std::optional<std::string>& text) {
 }
 
 FB& FB::SetBirthday(const std::optional<std::string>& text) {
-    const auto pieces = Split(text.value_or(""), '/');
-    if (pieces.size() >= 3) {
-        const auto year = ParseInt(pieces[2]), day = ParseInt(pieces[1]), month = ParseInt(pieces[0]);
-        if (year && day && month) {
-            SetBirthDate(*year, *month, *day);
-            return *this;
-        }
-    }
-    if (pieces.size() >= 2) {
-        const auto day = ParseInt(pieces[1]), month = ParseInt(pieces[0]);
-        if (day && month) {
-            SetBirthMonthDay(*month, *day);
-            return *this;
-        }
-    }
+    const auto p = Split(text.value_or(""), '/');  // month, day, year
+    if (p.size() >= 3 && SetBirthDate(p[2], p[0], p[1])) return *this;
+    if (p.size() >= 2 && SetBirthMonthDay(p[0], p[1])) return *this;
     ClearBirthday();
     return *this;
 }

@@ -83,44 +83,45 @@ int ToInt32(const JsonValue& reward) {
     }
 }
 
+// The ad events with a handler of their own, as the SDK names them, with their debug lines. The
+// rewarded video's "success" carries its reward and is read apart.
+struct AdEventRow {
+    const char* bannerType;
+    const char* event;
+    void (*raise)();
+    const char* debugLine;
+};
+constexpr AdEventRow kAdEvents[] = {
+    {"interstitial", "ready", &Ad::Interstitial::OnReadyEvent, "Interstitial ready event handled"},
+    {"interstitial", "commercialReady", &Ad::Interstitial::OnCommercialReady,
+     "Interstitial commercial ready event handled"},
+    {"interstitial", "imp", &Ad::Interstitial::OnImpressionEvent, "Interstitial impression event handled"},
+    {"interstitial", "closed", &Ad::Interstitial::OnClosedEvent, "Interstitial closed event handled"},
+    {"rewardedVideo", "ready", &Ad::RewardedVideo::OnReadyEvent, "Rewarded video ready event handled"},
+    {"rewardedVideo", "imp", &Ad::RewardedVideo::OnImpressionEvent,
+     "Rewarded video impression event handled"},
+    {"rewardedVideo", "closed", &Ad::RewardedVideo::OnClosedEvent, "Rewarded video closed event handled"},
+};
+
 void AdEventOfType(const Text& bannerType, const Text& event, const std::string& text, bool debugMode,
                    const VQLogger& logger) {
     auto debug = [&](const std::string& line) {
         if (debugMode) logger.Log(line);
     };
-    if (bannerType == "interstitial") {
-        if (event == "ready") {
-            Ad::Interstitial::OnReadyEvent();
-            debug("Interstitial ready event handled");
-        } else if (event == "commercialReady") {
-            Ad::Interstitial::OnCommercialReady();
-            debug("Interstitial commercial ready event handled");
-        } else if (event == "imp") {
-            Ad::Interstitial::OnImpressionEvent();
-            debug("Interstitial impression event handled");
-        } else if (event == "closed") {
-            Ad::Interstitial::OnClosedEvent();
-            debug("Interstitial closed event handled");
-        } else {
-            Ad::Interstitial::OnUnknownEvent();
+    for (const AdEventRow& row : kAdEvents)
+        if (bannerType == row.bannerType && event == row.event) {
+            row.raise();
+            debug(row.debugLine);
+            return;
         }
+    if (bannerType == "rewardedVideo" && event == "success") {
+        const int reward = NativeAnswers::Reward(text, logger);
+        Ad::RewardedVideo::OnSuccessEvent(reward);
+        debug("Rewarded video success event handled with value: " + std::to_string(reward));
+    } else if (bannerType == "interstitial") {
+        Ad::Interstitial::OnUnknownEvent();
     } else if (bannerType == "rewardedVideo") {
-        if (event == "ready") {
-            Ad::RewardedVideo::OnReadyEvent();
-            debug("Rewarded video ready event handled");
-        } else if (event == "imp") {
-            Ad::RewardedVideo::OnImpressionEvent();
-            debug("Rewarded video impression event handled");
-        } else if (event == "success") {
-            const int reward = NativeAnswers::Reward(text, logger);
-            Ad::RewardedVideo::OnSuccessEvent(reward);
-            debug("Rewarded video success event handled with value: " + std::to_string(reward));
-        } else if (event == "closed") {
-            Ad::RewardedVideo::OnClosedEvent();
-            debug("Rewarded video closed event handled");
-        } else {
-            Ad::RewardedVideo::OnUnknownEvent();
-        }
+        Ad::RewardedVideo::OnUnknownEvent();
     } else {
         Ad::OnAdUnknownEvent();
     }

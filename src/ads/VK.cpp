@@ -9,15 +9,8 @@ VK& VK::SetGender(int value) {
 }
 
 VK& VK::SetBirthday(const std::optional<std::string>& text) {
-    const auto pieces = Split(text.value_or(""), '.');
-    if (pieces.size() >= 3) {
-        const auto year = ParseInt(pieces[2]), month = ParseInt(pieces[1]), day = ParseInt(pieces[0]);
-        if (year && month && day) {
-            SetBirthDate(*year, *month, *day);
-            return *this;
-        }
-    }
-    ClearBirthday();
+    const auto p = Split(text.value_or(""), '.');  // day, month, year
+    if (p.size() < 3 || !SetBirthDate(p[2], p[1], p[0])) ClearBirthday();
     return *this;
 }
 

@@ -69,20 +69,33 @@ std::optional<int> VQSocialAPI::ParseInt(std::string_view text) {
     return value;
 }
 
-void VQSocialAPI::SetBirthDate(int year, int month, int day) {
-    if (!ValidDate(year, month, day)) return ClearBirthday();
-    birthday = fmt::format("{:04}:{:02}:{:02}", year, month, day);
-    const date::sys_days born{date::year{year} / month / day};
+bool VQSocialAPI::SetBirthDate(std::string_view yearText, std::string_view monthText,
+                               std::string_view dayText) {
+    const auto year = ParseInt(yearText), month = ParseInt(monthText), day = ParseInt(dayText);
+    if (!year || !month || !day) return false;
+    if (!ValidDate(*year, *month, *day)) {
+        ClearBirthday();
+        return true;
+    }
+    birthday = fmt::format("{:04}:{:02}:{:02}", *year, *month, *day);
+    const date::sys_days born{date::year{*year} / *month / *day};
     const double bornSeconds = static_cast<double>(
         std::chrono::duration_cast<std::chrono::seconds>(born.time_since_epoch()).count());
     const double elapsedDays = (LocalNowSeconds() - bornSeconds) / 86400.0;
     age = std::to_string(static_cast<long long>(std::floor(elapsedDays / 365.25)));
+    return true;
 }
 
-void VQSocialAPI::SetBirthMonthDay(int month, int day) {
-    if (!ValidDate(1, month, day)) return ClearBirthday();
-    birthday = fmt::format("0000:{:02}:{:02}", month, day);
+bool VQSocialAPI::SetBirthMonthDay(std::string_view monthText, std::string_view dayText) {
+    const auto month = ParseInt(monthText), day = ParseInt(dayText);
+    if (!month || !day) return false;
+    if (!ValidDate(1, *month, *day)) {
+        ClearBirthday();
+        return true;
+    }
+    birthday = fmt::format("0000:{:02}:{:02}", *month, *day);
     age = "";
+    return true;
 }
 
 void VQSocialAPI::ClearBirthday() {

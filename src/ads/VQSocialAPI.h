@@ -21,11 +21,14 @@ public:
 protected:
     // The pieces of `text` between separators, empty pieces dropped.
     static std::vector<std::string> Split(std::string_view text, char separator);
+    // A full date sets birthday and age, an invalid one leaves both ""; false (nothing changed)
+    // when a piece is not a whole number.
+    bool SetBirthDate(std::string_view year, std::string_view month, std::string_view day);
+    // A date without its year sets birthday with the year 0000 and leaves age "", as above.
+    bool SetBirthMonthDay(std::string_view month, std::string_view day);
+    void ClearBirthday();
+
+private:
     // A whole 32-bit number with optional blanks around it and an optional sign.
     static std::optional<int> ParseInt(std::string_view text);
-    // A full date sets birthday and age; an invalid one leaves both "".
-    void SetBirthDate(int year, int month, int day);
-    // A date without its year sets birthday with the year 0000 and leaves age "".
-    void SetBirthMonthDay(int month, int day);
-    void ClearBirthday();
 };

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,34 +12,21 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/ui/UI.h"
-#include "platform/ui/Widgets.h"
-#include "scenes/GameScenes.h"
 #include "support/AdDeviceScope.h"
+#include "support/AppTest.h"
 
 namespace ads_test {
 namespace {
 
-using engine::SceneManager;
 using engine::Time;
 
 // The whole app on the advertising stand-in with ads ready, as the start-up scene sets it up.
-class AdAppFlowTest : public testing_support::EngineTest {
+class AdAppFlowTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        StartEngine();
-        scenes::InstallGame();
-        engine->Boot(0);
+        AppTest::SetUp();
+        StartApp();
     }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
-        return done();
-    }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
-    }
-    static bool InScene(const std::string& name) { return SceneManager::GetActiveScene().name == name; }
 
     testing_support::AdDeviceScope device{"ready"};
 };
@@ -76,7 +62,7 @@ TEST_F(AdAppFlowTest, AWatchedRewardedVideoPaysTheBattlesCoinsAgain) {
     ASSERT_TRUE(StepUntil([] { return Time::timeScale() == 1 && !EnemyShip::S().listTEnemyShips.empty(); }));
     engine->StepFrames(2);  // the enemies join the sink-all command in their first frame
     EnemyShip::S().actioDrown.Raise();
-    ASSERT_TRUE(StepUntil([] { return engine::GameObject::Find("Canvas/Result/Win") != nullptr; }));
+    ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);
     ASSERT_TRUE(StepUntil([] { return ScoreResult::S().Instance->textGold->text == "50"; }));  // counted up
     EXPECT_TRUE(CanPress("Canvas/Result/DoubleGold"));

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "FacadeTest.h"
 #include "ads/FB.h"
@@ -32,8 +33,22 @@ struct BirthdayCase {
     int ageFrom;  // 0: the age is empty
 };
 
+template <class Profile>
+void CheckBirthdays(const std::vector<BirthdayCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.value_or("(absent)"));
+        Profile profile;
+        profile.SetBirthday(c.text);
+        EXPECT_EQ(profile.birthday, c.birthday);
+        if (c.ageFrom)
+            ExpectAgeFrom(c.ageFrom, profile.age);
+        else
+            EXPECT_EQ(profile.age, "");
+    }
+}
+
 TEST(SocialProfileTest, FacebookBirthdaysReadMonthDayYear) {
-    const BirthdayCase cases[] = {
+    CheckBirthdays<FB>({
         {"10/02/2000", "2000:10:02", 2000},
         {"10//02//2000", "2000:10:02", 2000},
         {"/1/5/1999/", "1999:01:05", 1999},
@@ -48,21 +63,11 @@ TEST(SocialProfileTest, FacebookBirthdaysReadMonthDayYear) {
         {"a/b/c", "", 0},
         {"", "", 0},
         {std::nullopt, "", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.value_or("(absent)"));
-        FB profile;
-        profile.SetBirthday(c.text);
-        EXPECT_EQ(profile.birthday, c.birthday);
-        if (c.ageFrom)
-            ExpectAgeFrom(c.ageFrom, profile.age);
-        else
-            EXPECT_EQ(profile.age, "");
-    }
+    });
 }
 
 TEST(SocialProfileTest, VkBirthdaysReadDayMonthYear) {
-    const BirthdayCase cases[] = {
+    CheckBirthdays<VK>({
         {"20.02.1990", "1990:02:20", 1990},
         {"1.1.2001", "2001:01:01", 2001},
         {"20..02..1990", "1990:02:20", 1990},
@@ -71,17 +76,7 @@ TEST(SocialProfileTest, VkBirthdaysReadDayMonthYear) {
         {"20.13.1990", "", 0},
         {"20.02.x", "", 0},
         {std::nullopt, "", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.value_or("(absent)"));
-        VK profile;
-        profile.SetBirthday(c.text);
-        EXPECT_EQ(profile.birthday, c.birthday);
-        if (c.ageFrom)
-            ExpectAgeFrom(c.ageFrom, profile.age);
-        else
-            EXPECT_EQ(profile.age, "");
-    }
+    });
 }
 
 TEST(SocialProfileTest, ABirthdayLaterThanTodayGivesANegativeAge) {

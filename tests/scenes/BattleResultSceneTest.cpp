@@ -14,7 +14,7 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "support/AdDeviceScope.h"
-#include "support/EngineFixture.h"
+#include "support/AppTest.h"
 
 namespace {
 
@@ -23,25 +23,11 @@ using engine::SceneManager;
 
 // The whole app from the menu into a battle, ended by sinking every enemy at once (the debug
 // command the game offers), through its result and back to the menu.
-class BattleResultSceneTest : public testing_support::EngineTest {
+class BattleResultSceneTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        AppTest::SetUp();
         StartApp();
-    }
-    void StartApp() {
-        StartEngine();
-        scenes::InstallGame();
-        engine->Boot(0);
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
-        return done();
-    }
-    static bool Shows(const std::string& path) { return GameObject::Find(path) != nullptr; }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
     }
     void IntoBattle() {
         ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
