@@ -10,7 +10,8 @@ void TestJavaVm::Require() {
     engine::JavaVmOptions options;
     options.classPath = {engine::JavaVirtualMachine::DefaultClassPath(), NB_TEST_JAVA_CLASS_PATH};
     engine::JavaVirtualMachine::StartInBackground(options);
-    ASSERT_NE(engine::JavaVirtualMachine::Env(), nullptr) << engine::JavaVirtualMachine::BootError().value_or("");
+    ASSERT_NE(engine::JavaVirtualMachine::Env(), nullptr)
+        << engine::JavaVirtualMachine::BootError().value_or("");
 }
 
 engine::JavaClass TestJavaVm::Class(std::string_view dottedName) {
@@ -25,8 +26,8 @@ void TestJavaVm::SetProperty(const std::string& key, const std::string& value) {
     const auto result =
         value.empty()
             ? system.CallStaticString("clearProperty", "(Ljava/lang/String;)Ljava/lang/String;", {key})
-            : system.CallStaticString("setProperty", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;",
-                                      {key, value});
+            : system.CallStaticString(
+                  "setProperty", "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", {key, value});
     EXPECT_TRUE(result.ok()) << result.error.value_or("");
 }
 

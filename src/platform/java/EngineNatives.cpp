@@ -1,5 +1,6 @@
 #include "platform/java/EngineNatives.h"
 
+#include <exception>
 #include <iterator>
 
 #include "platform/java/JavaException.h"
@@ -10,8 +11,13 @@ namespace engine {
 
 namespace {
 void JNICALL Post(JNIEnv* env, jclass, jstring object, jstring method, jstring text, jint delayFrames) {
-    NativeMessages::Post(JavaStrings::Read(env, object), JavaStrings::Read(env, method), JavaStrings::Read(env, text),
-                         delayFrames);
+    // No C++ exception may cross into Java.
+    try {
+        NativeMessages::Post(JavaStrings::Read(env, object), JavaStrings::Read(env, method),
+                             JavaStrings::Read(env, text), delayFrames);
+    } catch (const std::exception& e) {
+        env->ThrowNew(env->FindClass("java/lang/OutOfMemoryError"), e.what());
+    }
 }
 
 jlong JNICALL Frame(JNIEnv*, jclass) { return static_cast<jlong>(NativeMessages::StagesRun()); }
@@ -24,7 +30,8 @@ std::optional<std::string> EngineNatives::Register(JNIEnv* env) {
         return std::string(kClassName) + " not found" + (cause ? " (" + *cause + ")" : "");
     }
     static const JNINativeMethod methods[] = {
-        {const_cast<char*>("post"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"),
+        {const_cast<char*>("post"),
+         const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V"),
          reinterpret_cast<void*>(&Post)},
         {const_cast<char*>("frame"), const_cast<char*>("()J"), reinterpret_cast<void*>(&Frame)},
     };

@@ -14,16 +14,22 @@ namespace engine {
 namespace {
 // The parameter types each kind of argument may be passed as.
 bool Accepts(const JavaArg& arg, std::string_view type) {
-    static constexpr std::array<std::string_view, 3> kStringTypes = {"Ljava/lang/String;", "Ljava/lang/CharSequence;",
-                                                                     "Ljava/lang/Object;"};
-    static constexpr std::array<std::string_view, 4> kMapTypes = {"Ljava/util/HashMap;", "Ljava/util/AbstractMap;",
-                                                                  "Ljava/util/Map;", "Ljava/lang/Object;"};
-    auto among = [type](const auto& types) { return std::find(types.begin(), types.end(), type) != types.end(); };
+    static constexpr std::array<std::string_view, 3> kStringTypes = {
+        "Ljava/lang/String;", "Ljava/lang/CharSequence;", "Ljava/lang/Object;"};
+    static constexpr std::array<std::string_view, 4> kMapTypes = {
+        "Ljava/util/HashMap;", "Ljava/util/AbstractMap;", "Ljava/util/Map;", "Ljava/lang/Object;"};
+    auto among = [type](const auto& types) {
+        return std::find(types.begin(), types.end(), type) != types.end();
+    };
     switch (arg.index()) {
-        case 0: return among(kStringTypes);
-        case 1: return type == "I";
-        case 2: return type == "Z";
-        default: return among(kMapTypes);
+        case 0:
+            return among(kStringTypes);
+        case 1:
+            return type == "I";
+        case 2:
+            return type == "Z";
+        default:
+            return among(kMapTypes);
     }
 }
 
@@ -37,8 +43,9 @@ const char* KindName(const JavaArg& arg) {
 jobject NewHashMap(JNIEnv* env, const JavaStringMap& pairs, std::optional<std::string>& error) {
     jclass type = env->FindClass("java/util/HashMap");
     jmethodID make = type ? env->GetMethodID(type, "<init>", "()V") : nullptr;
-    jmethodID put = make ? env->GetMethodID(type, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;")
-                         : nullptr;
+    jmethodID put =
+        make ? env->GetMethodID(type, "put", "(Ljava/lang/Object;Ljava/lang/Object;)Ljava/lang/Object;")
+             : nullptr;
     jobject map = put ? env->NewObject(type, make) : nullptr;
     if ((error = JavaException::Take(env)) || !map) {
         if (!error) error = "java.util.HashMap could not be made";
@@ -58,7 +65,8 @@ jobject NewHashMap(JNIEnv* env, const JavaStringMap& pairs, std::optional<std::s
 }
 }  // namespace
 
-std::optional<std::string> JavaArguments::Mismatch(const JniDescriptor& descriptor, const std::vector<JavaArg>& args) {
+std::optional<std::string> JavaArguments::Mismatch(const JniDescriptor& descriptor,
+                                                   const std::vector<JavaArg>& args) {
     if (args.size() != descriptor.parameters.size())
         return fmt::format("{} arguments given for {} parameters", args.size(), descriptor.parameters.size());
     for (std::size_t i = 0; i < args.size(); ++i)

@@ -16,10 +16,12 @@ namespace engine {
 class JavaArguments {
 public:
     // Why `args` cannot be passed as the descriptor's parameters; nullopt when they can.
-    static std::optional<std::string> Mismatch(const JniDescriptor& descriptor, const std::vector<JavaArg>& args);
+    static std::optional<std::string> Mismatch(const JniDescriptor& descriptor,
+                                               const std::vector<JavaArg>& args);
     // The arguments must match (see Mismatch). On failure `error` says why and the array is not
     // usable.
-    static std::vector<jvalue> Build(JNIEnv* env, const std::vector<JavaArg>& args, std::optional<std::string>& error);
+    static std::vector<jvalue> Build(JNIEnv* env, const std::vector<JavaArg>& args,
+                                     std::optional<std::string>& error);
 };
 
 }  // namespace engine

@@ -16,9 +16,14 @@ namespace engine {
 
 // The class's global reference and the static methods found on it so far.
 struct JavaClass::Handle {
+    struct Method {
+        jmethodID id;
+        JniDescriptor descriptor;
+    };
+
     jclass type = nullptr;
     std::mutex mutex;
-    std::map<std::string, jmethodID, std::less<>> methods;  // by name + descriptor
+    std::map<std::string, Method, std::less<>> methods;  // by name + descriptor
 
     ~Handle() {
         if (JNIEnv* env = JavaVirtualMachine::AttachedEnv()) env->DeleteGlobalRef(type);
@@ -37,30 +42,18 @@ std::string WithCause(std::string text, const std::optional<std::string>& cause)
     return text;
 }
 
-// One static call: finds the method, checks the arguments, makes the call inside a local frame,
-// and turns a Java exception at any step into `error`. `invoke` makes the call and converts the
-// value while the frame still holds the Java result.
+// One static call: finds the method (once per handle), checks the arguments, makes the call inside
+// a local frame, and turns a Java exception at any step into `error`. `invoke` makes the call and
+// converts the value while the frame still holds the Java result.
 template <class T, class Invoke>
 JavaCallResult<T> CallStatic(JavaClass::Handle* handle, const std::string& className, std::string_view method,
                              std::string_view descriptor, const std::vector<JavaArg>& args,
                              std::string_view resultType, Invoke invoke) {
     JavaCallResult<T> result;
-    const std::string signature = fmt::format("{}.{}{}", className, method, descriptor);
+    // Only failures name the method, so the common path formats nothing.
+    auto signature = [&] { return fmt::format("{}.{}{}", className, method, descriptor); };
     if (!handle) {
-        result.error = "no Java class handle for " + signature;
-        return result;
-    }
-    const auto parsed = JniDescriptor::Parse(descriptor);
-    if (!parsed) {
-        result.error = "malformed JNI descriptor: " + signature;
-        return result;
-    }
-    if (parsed->result != resultType) {
-        result.error = fmt::format("{} does not return {}", signature, resultType);
-        return result;
-    }
-    if (auto mismatch = JavaArguments::Mismatch(*parsed, args)) {
-        result.error = signature + ": " + *mismatch;
+        result.error = "no Java class handle for " + signature();
         return result;
     }
     JNIEnv* env = JavaVirtualMachine::Env();
@@ -73,25 +66,42 @@ JavaCallResult<T> CallStatic(JavaClass::Handle* handle, const std::string& class
         result.error = WithCause("no room for local references", JavaException::Take(env));
         return result;
     }
-    jmethodID id = nullptr;
+    const JavaClass::Handle::Method* found = nullptr;
     {
-        const std::string key = std::string(method) + std::string(descriptor);
+        std::string key = std::string(method) + std::string(descriptor);
         std::lock_guard lock(handle->mutex);
-        if (auto found = handle->methods.find(key); found != handle->methods.end()) {
-            id = found->second;
+        if (auto known = handle->methods.find(key); known != handle->methods.end()) {
+            found = &known->second;
         } else {
-            id = env->GetStaticMethodID(handle->type, std::string(method).c_str(), std::string(descriptor).c_str());
-            const auto cause = JavaException::Take(env);
-            if (!id) {
-                result.error = WithCause("method not found: " + signature, cause);
+            auto parsed = JniDescriptor::Parse(descriptor);
+            if (!parsed) {
+                result.error = "malformed JNI descriptor: " + signature();
                 return result;
             }
-            handle->methods.emplace(key, id);
+            jmethodID id = env->GetStaticMethodID(handle->type, std::string(method).c_str(),
+                                                  std::string(descriptor).c_str());
+            const auto cause = JavaException::Take(env);
+            if (!id) {
+                result.error = WithCause("method not found: " + signature(), cause);
+                return result;
+            }
+            found =
+                &handle->methods.emplace(std::move(key), JavaClass::Handle::Method{id, std::move(*parsed)})
+                     .first->second;
         }
+    }
+    // Calling with the wrong kinds would be undefined behaviour in JNI: refused instead.
+    if (found->descriptor.result != resultType) {
+        result.error = fmt::format("{} does not return {}", signature(), resultType);
+        return result;
+    }
+    if (auto mismatch = JavaArguments::Mismatch(found->descriptor, args)) {
+        result.error = signature() + ": " + *mismatch;
+        return result;
     }
     const std::vector<jvalue> values = JavaArguments::Build(env, args, result.error);
     if (result.error) return result;
-    invoke(env, handle->type, id, values.data(), result);
+    invoke(env, handle->type, found->id, values.data(), result);
     if (auto thrown = JavaException::Take(env)) {
         result = {};
         result.error = std::move(thrown);
@@ -120,7 +130,8 @@ JavaCallResult<JavaClass> JavaClass::Find(std::string_view dottedName) {
     handle->type = static_cast<jclass>(env->NewGlobalRef(local));
     env->DeleteLocalRef(local);
     if (!handle->type) {
-        result.error = WithCause("no global reference for " + std::string(dottedName), JavaException::Take(env));
+        result.error =
+            WithCause("no global reference for " + std::string(dottedName), JavaException::Take(env));
         return result;
     }
     result.value.handle_ = std::move(handle);
@@ -131,25 +142,26 @@ JavaCallResult<JavaClass> JavaClass::Find(std::string_view dottedName) {
 JavaCallResult<void> JavaClass::CallStaticVoid(std::string_view method, std::string_view descriptor,
                                                const std::vector<JavaArg>& args) const {
     return CallStatic<void>(handle_.get(), name_, method, descriptor, args, "V",
-                            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values, JavaCallResult<void>&) {
-                                env->CallStaticVoidMethodA(type, id, values);
-                            });
+                            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values,
+                               JavaCallResult<void>&) { env->CallStaticVoidMethodA(type, id, values); });
 }
 
 JavaCallResult<bool> JavaClass::CallStaticBoolean(std::string_view method, std::string_view descriptor,
                                                   const std::vector<JavaArg>& args) const {
-    return CallStatic<bool>(handle_.get(), name_, method, descriptor, args, "Z",
-                            [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values, JavaCallResult<bool>& r) {
-                                r.value = env->CallStaticBooleanMethodA(type, id, values) == JNI_TRUE;
-                            });
+    return CallStatic<bool>(
+        handle_.get(), name_, method, descriptor, args, "Z",
+        [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values, JavaCallResult<bool>& r) {
+            r.value = env->CallStaticBooleanMethodA(type, id, values) == JNI_TRUE;
+        });
 }
 
 JavaCallResult<int> JavaClass::CallStaticInt(std::string_view method, std::string_view descriptor,
                                              const std::vector<JavaArg>& args) const {
-    return CallStatic<int>(handle_.get(), name_, method, descriptor, args, "I",
-                           [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values, JavaCallResult<int>& r) {
-                               r.value = env->CallStaticIntMethodA(type, id, values);
-                           });
+    return CallStatic<int>(
+        handle_.get(), name_, method, descriptor, args, "I",
+        [](JNIEnv* env, jclass type, jmethodID id, const jvalue* values, JavaCallResult<int>& r) {
+            r.value = env->CallStaticIntMethodA(type, id, values);
+        });
 }
 
 JavaCallResult<std::string> JavaClass::CallStaticString(std::string_view method, std::string_view descriptor,

@@ -17,7 +17,8 @@ namespace engine {
 // After every JNI step a pending exception is described into the result's `error` and cleared,
 // so nothing is left pending for the next call; local references are released before returning.
 // Texts cross as UTF-16, so any Unicode text (embedded NUL, characters beyond the BMP) survives.
-// Arguments are checked against the descriptor first: a mismatch is an error, never a call.
+// The result kind and the arguments are checked against the descriptor: a mismatch is an error,
+// never a call (JNI would have undefined behaviour).
 // This layer logs nothing: callers log `error` through their own logger. A failed lookup is not
 // remembered, so the next call tries again.
 class JavaClass {

@@ -7,7 +7,8 @@ namespace engine {
 // is released when it ends.
 class JavaLocalFrame {
 public:
-    JavaLocalFrame(JNIEnv* env, jint capacity) : env_(env), pushed_(env->PushLocalFrame(capacity) == JNI_OK) {}
+    JavaLocalFrame(JNIEnv* env, jint capacity)
+        : env_(env), pushed_(env->PushLocalFrame(capacity) == JNI_OK) {}
     ~JavaLocalFrame() {
         if (pushed_) env_->PopLocalFrame(nullptr);
     }

@@ -45,10 +45,11 @@ std::string JoinClassPath(const std::vector<std::string>& entries) {
 
 std::vector<std::string> OptionTexts(const JavaVmOptions& options) {
     std::vector<std::string> texts;
-    texts.push_back("-Djava.class.path=" +
-                    (options.classPath.empty() ? JavaVirtualMachine::DefaultClassPath() : JoinClassPath(options.classPath)));
+    texts.push_back("-Djava.class.path=" + (options.classPath.empty() ? JavaVirtualMachine::DefaultClassPath()
+                                                                      : JoinClassPath(options.classPath)));
     for (const auto& [key, value] : options.systemProperties) texts.push_back("-D" + key + "=" + value);
-    for (const auto& option : JavaVirtualMachine::FootprintOptions()) texts.push_back(option);
+    if (options.footprint)
+        for (const auto& option : JavaVirtualMachine::FootprintOptions()) texts.push_back(option);
     for (const auto& option : options.extraOptions) texts.push_back(option);
     return texts;
 }
@@ -123,7 +124,8 @@ void JavaVirtualMachine::StartInBackground(JavaVmOptions options) {
     std::lock_guard lock(state.mutex);
     if (state.started) return;
     state.started = true;
-    state.boot = std::async(std::launch::async, [options = std::move(options)] { return Boot(options); }).share();
+    state.boot =
+        std::async(std::launch::async, [options = std::move(options)] { return Boot(options); }).share();
 }
 
 JNIEnv* JavaVirtualMachine::Env() {
@@ -147,7 +149,8 @@ JNIEnv* JavaVirtualMachine::AttachedEnv() {
 std::optional<std::string> JavaVirtualMachine::BootError() {
     auto& state = State();
     std::lock_guard lock(state.mutex);
-    if (!state.started || state.boot.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return std::nullopt;
+    if (!state.started || state.boot.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
     return state.boot.get().error;
 }
 
@@ -156,8 +159,15 @@ const std::vector<std::string>& JavaVirtualMachine::FootprintOptions() {
     // serial collector on a small heap, small thread stacks, the shared class archive, no perf
     // data file, and the process's own handling of INT/TERM/QUIT.
     static const std::vector<std::string> options = {
-        "-Xss512k",          "-Xms8m", "-Xmx64m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1",
-        "-XX:CICompilerCount=1", "-Xshare:auto", "-XX:-UsePerfData", "-Xrs",
+        "-Xss512k",
+        "-Xms8m",
+        "-Xmx64m",
+        "-XX:+UseSerialGC",
+        "-XX:TieredStopAtLevel=1",
+        "-XX:CICompilerCount=1",
+        "-Xshare:auto",
+        "-XX:-UsePerfData",
+        "-Xrs",
     };
     return options;
 }

@@ -12,6 +12,7 @@ struct JavaVmOptions {
     std::map<std::string, std::string> systemProperties;  // each becomes -Dkey=value
     std::vector<std::string> extraOptions;                // added after the footprint options
     std::string libraryPath;                              // libjvm.so to load
+    bool footprint = true;  // false: the VM's own defaults instead of the footprint options
 };
 
 }  // namespace engine

@@ -1,10 +1,9 @@
-#include "platform/java/JavaClass.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/java/JavaClass.h"
 #include "support/TestJavaVm.h"
 
 using engine::JavaClass;
@@ -39,12 +38,13 @@ TEST_P(JavaTextRoundTrip, ArrivesAsUtf16AndComesBackWhole) {
     EXPECT_EQ(echoed.value, GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, JavaTextRoundTrip,
-                         ::testing::Values(TextCase{"empty", "", 0}, TextCase{"ascii", "VQEvents", 8},
-                                           TextCase{"cyrillic", "\xD0\xBA\xD0\xBE\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBB\xD1\x8C", 7},
-                                           TextCase{"beyondTheBmp", "ship \xF0\x9F\x9A\xA2", 7},
-                                           TextCase{"embeddedNul", std::string("a\0b", 3), 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JavaTextRoundTrip,
+    ::testing::Values(TextCase{"empty", "", 0}, TextCase{"ascii", "VQEvents", 8},
+                      TextCase{"cyrillic", "\xD0\xBA\xD0\xBE\xD1\x80\xD0\xB0\xD0\xB1\xD0\xBB\xD1\x8C", 7},
+                      TextCase{"beyondTheBmp", "ship \xF0\x9F\x9A\xA2", 7},
+                      TextCase{"embeddedNul", std::string("a\0b", 3), 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JavaClassTest, PassesIntsAndBooleansAndReturnsThem) {
     EXPECT_EQ(probe.CallStaticInt("add", "(II)I", {40, 2}).value, 42);
@@ -60,12 +60,12 @@ TEST_F(JavaClassTest, VoidCallReachesJava) {
 
 TEST_F(JavaClassTest, StringMapArrivesAsHashMapWithItsPairs) {
     const JavaStringMap pairs = {{"network", "vk"}, {"caption", "\xF0\x9F\x9A\xA2 won"}, {"", ""}};
-    const auto described =
-        probe.CallStaticString("describeWith", "(Ljava/lang/String;Ljava/util/HashMap;)Ljava/lang/String;",
-                               {"share", pairs});
+    const auto described = probe.CallStaticString(
+        "describeWith", "(Ljava/lang/String;Ljava/util/HashMap;)Ljava/lang/String;", {"share", pairs});
     ASSERT_TRUE(described.ok()) << *described.error;
     EXPECT_EQ(described.value, "share{=, caption=\xF0\x9F\x9A\xA2 won, network=vk}");
-    EXPECT_EQ(probe.CallStaticString("describe", "(Ljava/util/HashMap;)Ljava/lang/String;", {JavaStringMap{}}).value,
+    EXPECT_EQ(probe.CallStaticString("describe", "(Ljava/util/HashMap;)Ljava/lang/String;", {JavaStringMap{}})
+                  .value,
               "{}");
 }
 
@@ -140,13 +140,13 @@ TEST_P(JavaCallMismatch, IsRefusedBeforeTheCall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Calls, JavaCallMismatch,
-    ::testing::Values(MismatchCase{"wrongResultKind", "add", "(II)Z", {1, 2}, "does not return I"},
-                      MismatchCase{"stringForInt", "add", "(II)I", {"1", 2},
-                                   "argument 1 is a String, the parameter is I"},
-                      MismatchCase{"booleanForInt", "add", "(II)I", {1, true},
-                                   "argument 2 is a boolean, the parameter is I"},
-                      MismatchCase{"tooFewArguments", "add", "(II)I", {1}, "1 arguments given for 2 parameters"},
-                      MismatchCase{"malformedDescriptor", "add", "(II", {1, 2}, "malformed JNI descriptor"}),
+    ::testing::Values(
+        MismatchCase{"wrongResultKind", "not", "(Z)Z", {true}, "does not return I"},
+        MismatchCase{"stringForInt", "add", "(II)I", {"1", 2}, "argument 1 is a String, the parameter is I"},
+        MismatchCase{
+            "booleanForInt", "add", "(II)I", {1, true}, "argument 2 is a boolean, the parameter is I"},
+        MismatchCase{"tooFewArguments", "add", "(II)I", {1}, "1 arguments given for 2 parameters"},
+        MismatchCase{"malformedDescriptor", "add", "(II", {1, 2}, "malformed JNI descriptor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

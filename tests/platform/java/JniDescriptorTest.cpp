@@ -1,9 +1,9 @@
-#include "platform/java/JniDescriptor.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/java/JniDescriptor.h"
 
 using engine::JniDescriptor;
 
@@ -24,20 +24,23 @@ TEST_P(JniDescriptorParse, SplitsParametersAndResult) {
     EXPECT_EQ(parsed->result, GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Descriptors, JniDescriptorParse,
-    ::testing::Values(DescriptorCase{"()V", {}, "V"},
-                      DescriptorCase{"(Ljava/lang/String;Ljava/lang/String;)Z",
-                                     {"Ljava/lang/String;", "Ljava/lang/String;"}, "Z"},
-                      DescriptorCase{"(ILjava/lang/String;)V", {"I", "Ljava/lang/String;"}, "V"},
-                      DescriptorCase{"(Ljava/lang/String;Ljava/util/HashMap;)V",
-                                     {"Ljava/lang/String;", "Ljava/util/HashMap;"}, "V"},
-                      DescriptorCase{"([I[[Ljava/lang/Object;J)Ljava/lang/String;",
-                                     {"[I", "[[Ljava/lang/Object;", "J"}, "Ljava/lang/String;"}));
+INSTANTIATE_TEST_SUITE_P(Descriptors, JniDescriptorParse,
+                         ::testing::Values(DescriptorCase{"()V", {}, "V"},
+                                           DescriptorCase{"(Ljava/lang/String;Ljava/lang/String;)Z",
+                                                          {"Ljava/lang/String;", "Ljava/lang/String;"},
+                                                          "Z"},
+                                           DescriptorCase{
+                                               "(ILjava/lang/String;)V", {"I", "Ljava/lang/String;"}, "V"},
+                                           DescriptorCase{"(Ljava/lang/String;Ljava/util/HashMap;)V",
+                                                          {"Ljava/lang/String;", "Ljava/util/HashMap;"},
+                                                          "V"},
+                                           DescriptorCase{"([I[[Ljava/lang/Object;J)Ljava/lang/String;",
+                                                          {"[I", "[[Ljava/lang/Object;", "J"},
+                                                          "Ljava/lang/String;"}));
 
 TEST(JniDescriptor, RejectsMalformedDescriptors) {
-    for (const char* bad : {"", "V", "()", "(V)V", "(I", "(L;)V", "(Ljava/lang/String)V", "()VV", "(Q)V", "()[V",
-                            "I()V"})
+    for (const char* bad :
+         {"", "V", "()", "(V)V", "(I", "(L;)V", "(Ljava/lang/String)V", "()VV", "(Q)V", "()[V", "I()V"})
         EXPECT_FALSE(JniDescriptor::Parse(bad)) << bad;
 }
 

@@ -1,5 +1,3 @@
-#include "platform/java/NativeMessages.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "MessageRecorder.h"
 #include "platform/core/GameObject.h"
 #include "platform/java/JavaClass.h"
+#include "platform/java/NativeMessages.h"
 #include "support/EngineFixture.h"
 #include "support/TestJavaVm.h"
 
@@ -58,10 +57,9 @@ TEST_F(NativeMessagesTest, DelayCountsFramesAfterTheNextStage) {
     NativeMessages::Post("VQEvents", "alsoLater", "2", 2);
     NativeMessages::Post("VQEvents", "negative", "-1", -1);
     engine->StepFrames(4);
-    EXPECT_EQ(recorder->received, (std::vector<Received>{{"now", "0", 1},
-                                                         {"negative", "-1", 1},
-                                                         {"later", "2", 3},
-                                                         {"alsoLater", "2", 3}}));
+    EXPECT_EQ(recorder->received,
+              (std::vector<Received>{
+                  {"now", "0", 1}, {"negative", "-1", 1}, {"later", "2", 3}, {"alsoLater", "2", 3}}));
 }
 
 TEST_F(NativeMessagesTest, WhatAReceiverPostsArrivesInTheNextFrame) {
@@ -136,8 +134,9 @@ TEST_F(NativeMessagesTest, PostsFromOtherThreadsArriveInTheirOrder) {
 
 TEST_F(NativeMessagesTest, JavaPostsDuringAStaticCall) {
     const auto probe = testing_support::TestJavaVm::Class("navalbattle.test.JavaProbe");
-    const auto posted = probe.CallStaticVoid("post", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
-                                             {"VQEvents", "onShareHandler", "\xF0\x9F\x9A\xA2 shared", 1});
+    const auto posted =
+        probe.CallStaticVoid("post", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;I)V",
+                             {"VQEvents", "onShareHandler", "\xF0\x9F\x9A\xA2 shared", 1});
     ASSERT_TRUE(posted.ok()) << *posted.error;
     engine->Frame();
     EXPECT_TRUE(recorder->received.empty());

@@ -1,8 +1,8 @@
-#include "platform/java/Utf16.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "platform/java/Utf16.h"
 
 using engine::Utf16;
 
@@ -30,29 +30,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf16Case{"lastCodePoint", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct IllFormedCase {
-    const char* name;
-    std::string utf8;
-    std::u16string utf16;
-};
+class Utf8IllFormed : public ::testing::TestWithParam<Utf16Case> {};
 
-class Utf8IllFormed : public ::testing::TestWithParam<IllFormedCase> {};
+TEST_P(Utf8IllFormed, BecomesReplacementCharacters) {
+    EXPECT_EQ(Utf16::FromUtf8(GetParam().utf8), GetParam().utf16);
+}
 
-TEST_P(Utf8IllFormed, BecomesReplacementCharacters) { EXPECT_EQ(Utf16::FromUtf8(GetParam().utf8), GetParam().utf16); }
-
-INSTANTIATE_TEST_SUITE_P(Texts, Utf8IllFormed,
-                         ::testing::Values(IllFormedCase{"strayContinuation", "a\x80z", u"a\uFFFDz"},
-                                           IllFormedCase{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
-                                           IllFormedCase{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
-                                           IllFormedCase{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-                                           IllFormedCase{"beyondUnicode", "\xF4\x90\x80\x80",
-                                                         u"\uFFFD\uFFFD\uFFFD\uFFFD"},
-                                           IllFormedCase{"invalidLead", "\xFF", u"\uFFFD"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8IllFormed,
+    ::testing::Values(Utf16Case{"strayContinuation", "a\x80z", u"a\uFFFDz"},
+                      Utf16Case{"truncated", "a\xE2\x82", u"a\uFFFD\uFFFD"},
+                      Utf16Case{"overlong", "\xC0\xAF", u"\uFFFD\uFFFD"},
+                      Utf16Case{"encodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+                      Utf16Case{"beyondUnicode", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+                      Utf16Case{"invalidLead", "\xFF", u"\uFFFD"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Utf16, LoneSurrogatesBecomeReplacementCharacters) {
     EXPECT_EQ(Utf16::ToUtf8(std::u16string{u'a', char16_t(0xD800), u'b', char16_t(0xDC00)}),
-              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 }  // namespace

@@ -129,12 +129,8 @@ public final class AdDevice {
     }
 
     public synchronized void showInterstitial() {
-        if (!isInterstitialReady() || mode == Mode.FAIL) {
-            broadcastAdEvent("interstitial", "failed", 0);
-            return;
-        }
+        if (!beginShow("interstitial", isInterstitialReady())) return;
         interstitialShownUntil = answerFrame(SHOW_FRAMES);
-        broadcastAdEvent("interstitial", "imp", 0);
         broadcastAdEvent("interstitial", "closed", SHOW_FRAMES);
         interstitialLoaded(SHOW_FRAMES);
     }
@@ -162,12 +158,8 @@ public final class AdDevice {
     }
 
     public synchronized void showRewardedVideo() {
-        if (!isRewardedVideoReady() || mode == Mode.FAIL) {
-            broadcastAdEvent("rewardedVideo", "failed", 0);
-            return;
-        }
+        if (!beginShow("rewardedVideo", isRewardedVideoReady())) return;
         rewardedShownUntil = answerFrame(SHOW_FRAMES);
-        broadcastAdEvent("rewardedVideo", "imp", 0);
         String success = Json.object("bannerType", "rewardedVideo", "event", "success", "data",
                 Map.of("reward", REWARD));
         for (String receiver : receivers("rewardedVideo"))
@@ -193,6 +185,17 @@ public final class AdDevice {
     }
 
     // Helpers.
+
+    // An ad of this type goes on screen: its impression now. False, with a failure answered, when
+    // none can show.
+    private boolean beginShow(String type, boolean ready) {
+        if (!ready || mode == Mode.FAIL) {
+            broadcastAdEvent(type, "failed", 0);
+            return false;
+        }
+        broadcastAdEvent(type, "imp", 0);
+        return true;
+    }
 
     // The frame at which a message posted now with this delay arrives.
     private static long answerFrame(int delayFrames) {
