@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "foundation/AlertView.h"
+#include "foundation/TermsButton.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
@@ -52,6 +53,10 @@ void BuildMenuScene() {
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = TextButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = TextButton("Settings", *canvas, "[settings]", {0, -80});
+    TextButton("Privacy", *canvas, "[privacy_policy]", {-250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::PrivacyPolicy;
+    TextButton("Terms", *canvas, "[terms_of_use]", {250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};

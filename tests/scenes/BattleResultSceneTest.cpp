@@ -13,7 +13,8 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
-#include "support/EngineFixture.h"
+#include "support/AdDeviceScope.h"
+#include "support/AppTest.h"
 
 namespace {
 
@@ -22,22 +23,11 @@ using engine::SceneManager;
 
 // The whole app from the menu into a battle, ended by sinking every enemy at once (the debug
 // command the game offers), through its result and back to the menu.
-class BattleResultSceneTest : public testing_support::EngineTest {
+class BattleResultSceneTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        StartEngine();
-        scenes::InstallGame();
-        engine->Boot(0);
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
-        return done();
-    }
-    static bool Shows(const std::string& path) { return GameObject::Find(path) != nullptr; }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
+        AppTest::SetUp();
+        StartApp();
     }
     void IntoBattle() {
         ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
@@ -49,6 +39,8 @@ protected:
 };
 
 TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturnsToTheMenu) {
+    testing_support::AdDeviceScope noAds("none");
+    StartApp();
     IntoBattle();
     EXPECT_EQ(EnemyShip::S().listTEnemyShips.size(), 2u);  // the first battle has two enemies
     EnemyShip::S().actioDrown.Raise();
@@ -62,8 +54,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);
     EXPECT_GE(engine::PlayerPrefs::GetInt("experience"), 100);
 
-    // No rewarded video is ever ready: the double-coins button stays off, and asking for the
-    // video shows the no-connection alert (kept from the menu scene) for 2 seconds.
+    // The device has no ads: the double-coins button stays off, and asking for the video shows
+    // the no-connection alert (kept from the menu scene) for 2 seconds.
     EXPECT_FALSE(CanPress("Canvas/Result/DoubleGold"));
     EXPECT_FALSE(Shows("AlertView/Window"));
     ScoreResult::S().Instance->ShowAds();
@@ -72,7 +64,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_FALSE(Shows("AlertView/Window"));
 
     ASSERT_TRUE(engine::UI::Click("Canvas/Result/Menu"));
-    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
+    ASSERT_TRUE(
+        StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);  // paid once
 }
 
