@@ -1,8 +1,8 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
-#include <iostream>
-
 #include <fmt/format.h>
 
+#include <fstream>
+#include <iostream>
 #include <limits>
 #include <optional>
 
@@ -11,6 +11,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/java/JavaVirtualMachine.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
 
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
         std::cerr << "navalbattle: cannot open the log file " << options->logFile << " for writing\n";
         return 2;
     }
+    if (!options->nativeJournal.empty() && !std::ofstream(options->nativeJournal, std::ios::app)) {
+        std::cerr << "navalbattle: cannot open the native journal " << options->nativeJournal << " for writing\n";
+        return 2;
+    }
+    // The VM boots on its own thread while the start-up scene runs; the first Java call waits for it.
+    engine::JavaVirtualMachine::StartInBackground(StandInVmOptions(*options));
     if (options->dataDir.empty())
         engine::Debug::LogWarning(
             "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");
