@@ -6,6 +6,7 @@
 
 #include "battle/EnemyShip.h"
 #include "battle/HealthPlayerController.h"
+#include "battle/ScoreResult.h"
 #include "battle/StatusShipController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
+#include "shell/MoneyBehaviour.h"
 
 namespace {
 
@@ -25,6 +27,12 @@ constexpr const char* kSail = "Canvas/Sail";
 constexpr const char* kFire = "Canvas/Fire";
 constexpr const char* kResultToMenu = "Canvas/Result/Menu";
 constexpr const char* kWinLabel = "Canvas/Result/Win";
+constexpr const char* kLossLabel = "Canvas/Result/Loss";
+constexpr const char* kDoubleGold = "Canvas/Result/DoubleGold";
+constexpr const char* kResume = "Canvas/PausePanel/Resume";
+// How long a requested video may take to pay (the stand-in device answers after 120 frames);
+// past it, as with a device whose videos fail, the driver goes on without the reward.
+constexpr int kRewardWaitFrames = 600;
 
 constexpr float kKeepAbeamWithin = 300;  // closer than this, the enemy is kept on the beam
 constexpr float kAbeamAngle = 80;
@@ -36,6 +44,8 @@ bool CanPress(const char* path) {
     return b && b->IsInteractable();
 }
 
+bool Shows(const char* path) { return engine::GameObject::Find(path) != nullptr; }
+
 }  // namespace
 
 void AutoplayDriver::AfterFrame() {
@@ -44,6 +54,8 @@ void AutoplayDriver::AfterFrame() {
         lastScene_ = scene;
         wheelHeld_ = false;
         resultTaken_ = false;
+        videoAsked_ = false;
+        rewardWaitFrames_ = 0;
         framesInScene_ = 0;
         engine::Input::SetFingers({});
     }
@@ -60,26 +72,58 @@ void AutoplayDriver::InMenu() {
 }
 
 void AutoplayDriver::InBattle() {
-    if (TakeResult()) return;
+    if (ResumeIfPaused() || TakeResult()) return;
     if (CanPress(kSail)) engine::UI::Click(kSail);
     Steer();
     if (CanPress(kFire)) engine::UI::Click(kFire);
 }
 
+// A battle stands paused when an interstitial opened on the way in (or over it).
+bool AutoplayDriver::ResumeIfPaused() {
+    if (!CanPress(kResume)) return false;
+    engine::UI::Click(kResume);
+    return true;
+}
+
 bool AutoplayDriver::TakeResult() {
-    if (!CanPress(kResultToMenu)) return false;
+    if (!ResultDecided()) return false;
     if (!resultTaken_) {
         resultTaken_ = true;
         ++results_;
-        const bool won = engine::GameObject::Find(kWinLabel) != nullptr;
+        const bool won = Shows(kWinLabel);
         const auto* health = engine::FindObjectOfType<HealthPlayerController>();
         engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
                                        health ? health->currentHealth : 0.0f,
                                        health ? health->maxHealth : 0.0f));
         engine::Input::SetFingers({});
     }
-    if (!Done()) engine::UI::Click(kResultToMenu);
+    if (WatchRewardedVideo()) return true;
+    if (!Done() && CanPress(kResultToMenu)) engine::UI::Click(kResultToMenu);
     return true;
+}
+
+bool AutoplayDriver::ResultDecided() {
+    if (Shows(kWinLabel) || Shows(kLossLabel)) return true;
+    const ScoreResult* score = ScoreResult::S().Instance.Get();
+    return score && score->IsResultDecided();
+}
+
+// The reward shows as the coins paid a second time.
+bool AutoplayDriver::WatchRewardedVideo() {
+    if (!videoAsked_) {
+        videoAsked_ = true;
+        if (!CanPress(kDoubleGold)) return false;
+        coinsBeforeVideo_ = MoneyBehaviour::MoneyAmount();
+        rewardWaitFrames_ = kRewardWaitFrames;
+        engine::UI::Click(kDoubleGold);
+        return true;
+    }
+    if (!WaitingForReward()) return false;
+    if (MoneyBehaviour::MoneyAmount() > coinsBeforeVideo_)
+        rewardWaitFrames_ = 0;
+    else
+        --rewardWaitFrames_;
+    return WaitingForReward();
 }
 
 void AutoplayDriver::Steer() {
