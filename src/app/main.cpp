@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->nativeJournal.empty() && !std::ofstream(options->nativeJournal, std::ios::app)) {
-        std::cerr << "navalbattle: cannot open the native journal " << options->nativeJournal << " for writing\n";
+        std::cerr << "navalbattle: cannot open the native journal " << options->nativeJournal
+                  << " for writing\n";
         return 2;
     }
     // The VM boots on its own thread while the start-up scene runs; the first Java call waits for it.

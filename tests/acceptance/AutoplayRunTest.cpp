@@ -27,8 +27,8 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
         testing_support::TempDir data;
         const std::string dir = data.path().string();
         const std::string journal = (data.path() / "journal.jsonl").string();
-        const auto r = RunApp({"--autoplay", "--fast", "--battles", "3", "--seed", "1", "--data-dir", dir, "--ads",
-                               c.ads, "--native-journal", journal});
+        const auto r = RunApp({"--autoplay", "--fast", "--battles", "3", "--seed", "1", "--data-dir", dir,
+                               "--ads", c.ads, "--native-journal", journal});
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("Autoplay: done after 3 results"), std::string::npos) << r.output;
 
@@ -64,11 +64,13 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
             if (call.starts_with("addAdListener ")) listeners.push_back(call);
             if (call.starts_with("showRewardedVideo ")) ++videos;
         }
-        EXPECT_EQ(listeners, (std::vector<std::string>{
-                                 R"(addAdListener ["VQEvents","banner"])", R"(addAdListener ["VQEvents","interstitial"])",
-                                 R"(addAdListener ["VQEvents","video"])", R"(addAdListener ["VQEvents","rewardedVideo"])",
-                                 R"(addAdListener ["VQEvents","sharing"])", R"(addAdListener ["VQEvents","internet"])",
-                                 R"(addAdListener ["VQEvents","policy"])"}));
+        EXPECT_EQ(
+            listeners,
+            (std::vector<std::string>{
+                R"(addAdListener ["VQEvents","banner"])", R"(addAdListener ["VQEvents","interstitial"])",
+                R"(addAdListener ["VQEvents","video"])", R"(addAdListener ["VQEvents","rewardedVideo"])",
+                R"(addAdListener ["VQEvents","sharing"])", R"(addAdListener ["VQEvents","internet"])",
+                R"(addAdListener ["VQEvents","policy"])"}));
         EXPECT_EQ(videos, c.coinPayments == 2 ? 3 : 0);
     }
 }
