@@ -1,5 +1,6 @@
 #include "app/AutoplayDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -39,12 +40,34 @@ constexpr float kAbeamAngle = 80;
 constexpr float kFingerReach = 120;  // pixels from the wheel's centre
 constexpr int kFingerId = 7;
 
-bool CanPress(const char* path) {
-    engine::Button* b = engine::UI::FindButton(path);
+// What a lookup of the object at `path` and its T finds (UI::FindButton for a button): the
+// component held, while its object is still shown.
+template <class T>
+T* ShownAt(engine::Ref<T>& held, const char* path) {
+    T* c = held.Get();
+    if (!c || !c->gameObject().activeInHierarchy()) {
+        engine::GameObject* o = engine::GameObject::Find(path);
+        held = c = o ? o->GetComponent<T>() : nullptr;
+    }
+    return c;
+}
+
+bool CanPress(engine::Ref<engine::Button>& held, const char* path) {
+    engine::Button* b = ShownAt(held, path);
     return b && b->IsInteractable();
 }
 
 bool Shows(const char* path) { return engine::GameObject::Find(path) != nullptr; }
+
+// As UI::Click(path) does.
+void Click(engine::Ref<engine::Button>& held, const char* path) {
+    if (engine::Button* b = ShownAt(held, path)) b->Press();
+}
+
+// Whether FindObjectOfType or FindObjectsOfType would still return `c`.
+bool StillFound(const engine::Component* c) {
+    return c && c->enabled() && c->gameObject().activeInHierarchy();
+}
 
 }  // namespace
 
@@ -57,6 +80,7 @@ void AutoplayDriver::AfterFrame() {
         videoAsked_ = false;
         rewardWaitFrames_ = 0;
         framesInScene_ = 0;
+        refs_ = {};
         engine::Input::SetFingers({});
     }
     // A player sees a scene once it has run a frame: its components have started.
@@ -68,20 +92,20 @@ void AutoplayDriver::AfterFrame() {
 }
 
 void AutoplayDriver::InMenu() {
-    if (CanPress(kPlay)) engine::UI::Click(kPlay);
+    if (CanPress(refs_.play, kPlay)) Click(refs_.play, kPlay);
 }
 
 void AutoplayDriver::InBattle() {
     if (ResumeIfPaused() || TakeResult()) return;
-    if (CanPress(kSail)) engine::UI::Click(kSail);
+    if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
     Steer();
-    if (CanPress(kFire)) engine::UI::Click(kFire);
+    if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
 }
 
 // A battle stands paused when an interstitial opened on the way in (or over it).
 bool AutoplayDriver::ResumeIfPaused() {
-    if (!CanPress(kResume)) return false;
-    engine::UI::Click(kResume);
+    if (!CanPress(refs_.resume, kResume)) return false;
+    Click(refs_.resume, kResume);
     return true;
 }
 
@@ -98,7 +122,7 @@ bool AutoplayDriver::TakeResult() {
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;
-    if (!Done() && CanPress(kResultToMenu)) engine::UI::Click(kResultToMenu);
+    if (!Done()) Click(refs_.resultToMenu, kResultToMenu);
     return true;
 }
 
@@ -112,10 +136,10 @@ bool AutoplayDriver::ResultDecided() {
 bool AutoplayDriver::WatchRewardedVideo() {
     if (!videoAsked_) {
         videoAsked_ = true;
-        if (!CanPress(kDoubleGold)) return false;
+        if (!CanPress(refs_.doubleGold, kDoubleGold)) return false;
         coinsBeforeVideo_ = MoneyBehaviour::MoneyAmount();
         rewardWaitFrames_ = kRewardWaitFrames;
-        engine::UI::Click(kDoubleGold);
+        Click(refs_.doubleGold, kDoubleGold);
         return true;
     }
     if (!WaitingForReward()) return false;
@@ -126,13 +150,26 @@ bool AutoplayDriver::WatchRewardedVideo() {
     return WaitingForReward();
 }
 
+// The enemies FindObjectsOfType finds, asked again when one is gone or none has come yet (they
+// all come in one frame).
+const std::vector<engine::Ref<EnemyShip>>& AutoplayDriver::Enemies() {
+    auto& held = refs_.enemies;
+    if (held.empty() || std::any_of(held.begin(), held.end(), [](auto& e) { return !StillFound(e.Get()); })) {
+        const std::vector<EnemyShip*> found = engine::FindObjectsOfType<EnemyShip>();
+        held.assign(found.begin(), found.end());
+    }
+    return held;
+}
+
 void AutoplayDriver::Steer() {
-    auto* ship = engine::FindObjectOfType<StatusShipController>();
+    if (!StillFound(refs_.ship.Get())) refs_.ship = engine::FindObjectOfType<StatusShipController>();
+    StatusShipController* ship = refs_.ship.Get();
     if (!ship) return;
     const engine::Transform& hull = ship->transform();
     float nearest = std::numeric_limits<float>::infinity();
     engine::Vector3 toEnemy;
-    for (EnemyShip* enemy : engine::FindObjectsOfType<EnemyShip>()) {
+    for (const auto& held : Enemies()) {
+        EnemyShip* enemy = held.Get();
         if (enemy->IsDrown()) continue;
         engine::Vector3 d = enemy->transform().position() - hull.position();
         d.y = 0;
@@ -155,8 +192,7 @@ void AutoplayDriver::Steer() {
 }
 
 void AutoplayDriver::HoldWheelAt(float wheelAngle) {
-    auto* wheel = engine::GameObject::Find(kWheel);
-    auto* rect = wheel ? wheel->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rect = ShownAt(refs_.wheel, kWheel);
     if (!rect) return;
     if (!wheelHeld_) wheelHeld_ = engine::UI::PointerDown(kWheel);
     const float radians = wheelAngle * engine::Mathf::Deg2Rad;

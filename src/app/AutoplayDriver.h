@@ -1,7 +1,16 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+
+class EnemyShip;
+class StatusShipController;
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
 // answers through input only. In the menu it taps Play; in the battle it resumes a paused battle,
@@ -30,6 +39,7 @@ private:
     bool WaitingForReward() const { return rewardWaitFrames_ > 0; }
     void Steer();
     void HoldWheelAt(float wheelAngle);
+    const std::vector<engine::Ref<EnemyShip>>& Enemies();
 
     int battles_;
     int results_ = 0;
@@ -40,4 +50,14 @@ private:
     int rewardWaitFrames_ = 0;
     std::string lastScene_;
     int framesInScene_ = 0;
+
+    // What it looks at in the current scene, held by handle from frame to frame and looked up
+    // again when the scene changes or a handle no longer finds what the lookup would.
+    struct SceneRefs {
+        engine::Ref<engine::Button> play, sail, fire, resultToMenu, resume, doubleGold;
+        engine::Ref<engine::RectTransform> wheel;
+        engine::Ref<StatusShipController> ship;
+        std::vector<engine::Ref<EnemyShip>> enemies;
+    };
+    SceneRefs refs_;
 };

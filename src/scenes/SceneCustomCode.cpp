@@ -1,6 +1,7 @@
 #include "scenes/SceneCustomCode.h"
 
 #include "platform/core/GameObject.h"
+#include "scenes/AudioObjects.h"
 #include "sdk/CustomResourcesManager.h"
 
 namespace scenes {
@@ -11,6 +12,7 @@ void BuildSceneCustomCode() {
     manager->shouldLoadNextScene = true;
     manager->debugMenu = false;
     manager->vqEventsAutoPause = true;  // an open interstitial freezes the game
+    BuildAdAudioPause();
 }
 
 }  // namespace scenes
