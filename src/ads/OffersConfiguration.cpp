@@ -1,0 +1,13 @@
+#include "ads/OffersConfiguration.h"
+
+#include "platform/store/PlayerPrefs.h"
+
+namespace ZevaZoz::InterstitialManager {
+
+engine::JsonNode OffersConfiguration::Stored() {
+    const std::string stored = engine::PlayerPrefs::GetString(DEFAULT_STORAGE_CONFIGS, "");
+    if (stored.empty()) return {};
+    return engine::JsonNode::Parse(stored)[OFFERS][CONFIG];
+}
+
+}  // namespace ZevaZoz::InterstitialManager
