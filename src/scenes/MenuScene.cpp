@@ -9,8 +9,10 @@
 #include "platform/ui/Widgets.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
+#include "scenes/BoosterPanel.h"
 #include "scenes/HangarWidgets.h"
 #include "scenes/MusicPrefabs.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
@@ -114,6 +116,8 @@ void BuildMenuScene() {
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
+    BuildBoosterPanel(*canvas, [menu] { menu->OnPlayButton_Click(); });
+    BuildMenuOffers(*canvas, *panel);
 
     OnClick(*play, [menu] { menu->OnPlayButton_Click(); });
     OnClick(*settings, [menu, panelControl, sound, music] {

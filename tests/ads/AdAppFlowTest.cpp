@@ -12,6 +12,7 @@
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/ui/UI.h"
+#include "shell/ShopAssets.h"
 #include "support/AdDeviceScope.h"
 #include "support/AppTest.h"
 
@@ -20,12 +21,14 @@ namespace {
 
 using engine::Time;
 
-// The whole app on the advertising stand-in with ads ready, as the start-up scene sets it up.
+// The whole app on the advertising stand-in with ads ready, as the start-up scene sets it up,
+// for a player who has not bought the ads off (the no-ads item reads as owned until written).
 class AdAppFlowTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
         StartApp();
+        ShopAssets::NoAdsItem()->SetIsBought(false);
     }
 
     testing_support::AdDeviceScope device{"ready"};

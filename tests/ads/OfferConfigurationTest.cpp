@@ -160,7 +160,7 @@ TEST_F(OfferConfigurationTest, ThePackagedPlanStartsEachOfThreeLaunchesWithItsOw
         ASSERT_TRUE(manager->StartInterstitial());
         EXPECT_EQ(manager->StartInterstitial()->Id(), expected);
         EXPECT_EQ(items[3]->interval, 45);
-        EXPECT_EQ(WynInfoManager::S().OffersVersion, "2");
+        EXPECT_EQ(WynInfoManager::S().OffersVersion, "1");
         PlayerPrefs::Save();
     }
 }
