@@ -21,6 +21,9 @@ public:
 
     // offers > config of the text stored now; null when nothing (or no such member) is stored.
     static engine::JsonNode Stored();
+    // Stores the packaged default configuration and saves the store; a file that cannot be read
+    // throws std::runtime_error and stores nothing.
+    static void StorePackagedDefault();
 };
 
 }  // namespace ZevaZoz::InterstitialManager

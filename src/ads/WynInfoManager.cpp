@@ -1,7 +1,6 @@
 #include "ads/WynInfoManager.h"
 
 #include <exception>
-#include <stdexcept>
 
 #include "ads/InterstitialEventManager.h"
 #include "ads/OffersConfiguration.h"
@@ -14,7 +13,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/KVTconfigsHandler.h"
-#include "sdk/PackagedText.h"
 
 namespace ZevaZoz::InterstitialManager {
 
@@ -85,11 +83,6 @@ void WynInfoManager::SendInterstitial() {
         Plan(NumberOfStartInterstitial, startInterstitialData));
 }
 
-void WynInfoManager::GetLocalConfig() {
-    const auto file = VQConfigsParser::ReadPackagedTextNow(C::DEFAULT_STORAGE_CONFIG);
-    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
-    PlayerPrefs::SetString(C::DEFAULT_STORAGE_CONFIGS, file.text);
-    PlayerPrefs::Save();
-}
+void WynInfoManager::GetLocalConfig() { OffersConfiguration::StorePackagedDefault(); }
 
 }  // namespace ZevaZoz::InterstitialManager
