@@ -4,13 +4,16 @@
 #include "foundation/MusicVolumeBar.h"
 #include "foundation/PlayClick.h"
 #include "foundation/SoundVolumeBar.h"
+#include "foundation/TermsButton.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
 #include "scenes/BonusWidgets.h"
+#include "scenes/BoosterPanel.h"
 #include "scenes/HangarWidgets.h"
 #include "scenes/MusicPrefabs.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
 #include "scenes/WheelWidgets.h"
@@ -90,6 +93,10 @@ void BuildMenuScene() {
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
+    ClickButton("Privacy", *canvas, "[privacy_policy]", {-250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::PrivacyPolicy;
+    ClickButton("Terms", *canvas, "[terms_of_use]", {250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
@@ -112,6 +119,8 @@ void BuildMenuScene() {
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
+    BuildBoosterPanel(*canvas, [menu] { menu->OnPlayButton_Click(); });
+    BuildMenuOffers(*canvas, *panel);
 
     OnClick(*play, [menu] { menu->OnPlayButton_Click(); });
     OnClick(*settings, [menu, panelControl, sound, music] {
