@@ -126,10 +126,10 @@ bool AutoplayDriver::TakeResult() {
     return true;
 }
 
+// The score keeper's word first: it costs no lookup.
 bool AutoplayDriver::ResultDecided() {
-    if (Shows(kWinLabel) || Shows(kLossLabel)) return true;
     const ScoreResult* score = ScoreResult::S().Instance.Get();
-    return score && score->IsResultDecided();
+    return (score && score->IsResultDecided()) || Shows(kWinLabel) || Shows(kLossLabel);
 }
 
 // The reward shows as the coins paid a second time.
