@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "foundation/CustomQualitySetup.h"
 #include "platform/core/GameObject.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
@@ -23,6 +24,9 @@ void InstallGame() {
     engine::SceneManager::SetBuildList(BuildList());
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
+    CustomCode::CustomResourcesManager::RegisterPlugin("CustomQualitySetup", [](engine::GameObject& object) {
+        object.AddComponent<CustomQualitySetup::CustomQualitySetup>();
+    });
 }
 
 }  // namespace scenes
