@@ -4,6 +4,7 @@
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/HangarWidgets.h"
+#include "scenes/MenuExtras.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
@@ -69,6 +70,7 @@ void BuildMenuScene() {
     menu->playButton = play;
     menu->settingsButton = settings;
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
+    BuildMenuExtras(*canvas, *play, menu);
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
