@@ -2,7 +2,6 @@
 
 #include <tweeny/easing.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -28,7 +27,10 @@ float PunchCurve(float t) { return std::sin(6.0f * kPi * t) * (1.0f - t) * (1.0f
 }  // namespace
 
 float Easing::Evaluate(Ease ease, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    // Every curve starts and ends exactly (the exponential ones would miss by about 0.001).
+    const bool returns = ease == Ease::Shake || ease == Ease::Punch;
+    if (t <= 0) return 0;
+    if (t >= 1) return returns ? 0.0f : 1.0f;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InQuad: return Run(easing::quadraticIn, t);
