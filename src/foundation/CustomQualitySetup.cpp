@@ -28,8 +28,7 @@ void CustomQualitySetup::Start() {
     s.used = true;
     engine::DontDestroyOnLoad(&gameObject());
 
-    if (!VQParseJsonConfig::S().instance)
-        engine::GameObject::Create("VQConfigsParser")->AddComponent<VQParseJsonConfig>();
+    VQParseJsonConfig::EnsureReader();
     engine::Ref<CustomQualitySetup> self(this);
     VQParseJsonConfig::isParseEnd([self] {
         if (self) self->StartCustomQuality();
@@ -64,7 +63,8 @@ void CustomQualitySetup::SetLevel(int index) {
     CDebug::Log("CustomQualitySetup: " + testInfo);
     if (customQualitySettings.empty()) return;
     const int last = static_cast<int>(customQualitySettings.size()) - 1;
-    const CustomQualitySetting& tier = customQualitySettings[static_cast<std::size_t>(std::clamp(index, 0, last))];
+    const auto at = static_cast<std::size_t>(std::clamp(index, 0, last));
+    const CustomQualitySetting& tier = customQualitySettings[at];
     engine::QualitySettings::SetQualityLevel(tier.qualityLevel, true);
     if (!CustomMode) engine::QualitySettings::SetMasterTextureLimit(tier.overrideMasterTextureLevel);
 }

@@ -19,10 +19,18 @@ void FixIphoneX::ApplyFix() {
         const float v = typeFix.offset.value;
         engine::Vector2 shift;
         switch (typeFix.offset.orientation) {
-            case Offset::Orientation::Left: shift = {-v, 0}; break;
-            case Offset::Orientation::Right: shift = {v, 0}; break;
-            case Offset::Orientation::Top: shift = {0, v}; break;
-            case Offset::Orientation::Down: shift = {0, -v}; break;
+            case Offset::Orientation::Left:
+                shift = {-v, 0};
+                break;
+            case Offset::Orientation::Right:
+                shift = {v, 0};
+                break;
+            case Offset::Orientation::Top:
+                shift = {0, v};
+                break;
+            case Offset::Orientation::Down:
+                shift = {0, -v};
+                break;
         }
         min += shift;
         max += shift;

@@ -41,9 +41,5 @@ void TweenAlphaCanvas::SetValue(float alpha) {
 void TweenAlphaCanvas::OnUpdate(float factor, bool) { SetValue(engine::Mathf::Lerp(from, to, factor)); }
 
 TweenAlphaCanvas* TweenAlphaCanvas::Begin(engine::GameObject& object, float duration, float alpha) {
-    auto* tween = UITweener::Begin<TweenAlphaCanvas>(object, duration);
-    tween->from = tween->value();
-    tween->to = alpha;
-    tween->FinishIfInstant();
-    return tween;
+    return BeginTo<TweenAlphaCanvas>(object, duration, alpha);
 }

@@ -27,9 +27,5 @@ void TweenColorCanvas::SetValue(engine::Color color) {
 void TweenColorCanvas::OnUpdate(float factor, bool) { SetValue(engine::LerpColor(from, to, factor)); }
 
 TweenColorCanvas* TweenColorCanvas::Begin(engine::GameObject& object, float duration, engine::Color color) {
-    auto* tween = UITweener::Begin<TweenColorCanvas>(object, duration);
-    tween->from = tween->value();
-    tween->to = color;
-    tween->FinishIfInstant();
-    return tween;
+    return BeginTo<TweenColorCanvas>(object, duration, color);
 }

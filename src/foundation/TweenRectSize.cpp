@@ -30,9 +30,5 @@ void TweenRectSize::OnUpdate(float factor, bool) {
 }
 
 TweenRectSize* TweenRectSize::Begin(engine::GameObject& object, float duration, engine::Vector2 size) {
-    auto* tween = UITweener::Begin<TweenRectSize>(object, duration);
-    tween->from = tween->value();
-    tween->to = size;
-    tween->FinishIfInstant();
-    return tween;
+    return BeginTo<TweenRectSize>(object, duration, size);
 }

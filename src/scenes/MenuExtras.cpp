@@ -20,8 +20,9 @@ struct Frame {
     const char* sprite;
     float aspectRatio;
 };
-constexpr Frame kFrames[] = {
-    {"Frame4x3", "frame_4x3", 4.0f / 3.0f}, {"Frame16x9", "frame_16x9", 16.0f / 9.0f}, {"Frame19x9", "frame_19x9", 2.165f}};
+constexpr Frame kFrames[] = {{"Frame4x3", "frame_4x3", 4.0f / 3.0f},
+                             {"Frame16x9", "frame_16x9", 16.0f / 9.0f},
+                             {"Frame19x9", "frame_19x9", 2.165f}};
 
 // A background frame per screen shape; the one nearest the screen's shows. The widest is the
 // notched phones' frame.

@@ -16,7 +16,9 @@ namespace {
 using engine::Component;
 using engine::Vector2;
 
-ICarouselElement* Element(const engine::Ref<Component>& page) { return dynamic_cast<ICarouselElement*>(page.Get()); }
+ICarouselElement* Element(const engine::Ref<Component>& page) {
+    return dynamic_cast<ICarouselElement*>(page.Get());
+}
 
 float X(const engine::Ref<Component>& page) {
     const ICarouselElement* e = Element(page);
@@ -83,7 +85,8 @@ void CarouselController::Initialization() {
         screenSize_ = rect ? rect->sizeDelta : Vector2{};
     } else {
         // The canvas covers the screen.
-        screenSize_ = {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+        screenSize_ = {static_cast<float>(engine::Screen::width()),
+                       static_cast<float>(engine::Screen::height())};
     }
     Rebuild();
     isInit_ = true;
@@ -159,7 +162,8 @@ void CarouselController::SetCurrent(const Page& page) {
     currentElement_ = page;
     if (auto* now = dynamic_cast<IActivatable*>(page.Get())) now->Activate();
     currentElementId_ = std::max(0, IndexOf(elementsIndex_, page.Get()));
-    if (HasToggles && static_cast<std::size_t>(currentElementId_) < toggles_.size() && toggles_[currentElementId_])
+    if (HasToggles && static_cast<std::size_t>(currentElementId_) < toggles_.size() &&
+        toggles_[currentElementId_])
         toggles_[currentElementId_]->SetIsOn(true);
     OnChangeElement.Invoke(currentElementId_);
 }
@@ -247,7 +251,8 @@ void CarouselController::MoveToNextElement() {
 
 void CarouselController::OnToggleClick(const engine::Ref<engine::Toggle>& toggle) {
     const auto it = std::find(toggles_.begin(), toggles_.end(), toggle);
-    if (it == toggles_.end() || static_cast<std::size_t>(it - toggles_.begin()) >= elementsIndex_.size()) return;
+    if (it == toggles_.end() || static_cast<std::size_t>(it - toggles_.begin()) >= elementsIndex_.size())
+        return;
     TurnTo(static_cast<int>(it - toggles_.begin()));
 }
 
@@ -294,7 +299,8 @@ void CarouselController::OnElementSwitchOff(ICarouselElement& element) {
             for (std::size_t k = static_cast<std::size_t>(i) + 1; k < elements_.size(); ++k)
                 Move(elements_[k], {-shiftOf(elements_[k]), 0});
         } else {
-            for (std::size_t k = 0; k < static_cast<std::size_t>(i); ++k) Move(elements_[k], {shiftOf(elements_[k]), 0});
+            for (std::size_t k = 0; k < static_cast<std::size_t>(i); ++k)
+                Move(elements_[k], {shiftOf(elements_[k]), 0});
         }
         if (centre.Id() == page->Id()) nextCurrent = elements_[static_cast<std::size_t>(i == 0 ? 1 : i - 1)];
     }

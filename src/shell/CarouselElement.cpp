@@ -10,7 +10,9 @@ engine::RectTransform* CarouselElement::Rect() const {
     return rectTransform_.Get();
 }
 
-engine::Vector2 CarouselElement::Position() const { return Rect() ? Rect()->anchoredPosition : engine::Vector2{}; }
+engine::Vector2 CarouselElement::Position() const {
+    return Rect() ? Rect()->anchoredPosition : engine::Vector2{};
+}
 
 void CarouselElement::SetPosition(engine::Vector2 position) {
     if (auto* rect = Rect()) rect->anchoredPosition = position;

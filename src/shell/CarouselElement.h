@@ -7,7 +7,10 @@
 #include "shell/IDeactivatable.h"
 
 // The default carousel page: its own rectangle.
-class CarouselElement : public engine::Component, public ICarouselElement, public IActivatable, public IDeactivatable {
+class CarouselElement : public engine::Component,
+                        public ICarouselElement,
+                        public IActivatable,
+                        public IDeactivatable {
 public:
     engine::Vector2 Position() const override;
     void SetPosition(engine::Vector2 position) override;

@@ -103,8 +103,8 @@ void ControlAnimation::StartTween(int index, LeanType kind, bool forward) {
         case LeanType::scaleAnchor: {
             const engine::Ref<engine::RectTransform> rect = object.GetComponent<engine::RectTransform>();
             engine::Tween::Value(
-                object, forward ? oldSizeDelta : step.sizeDelta, forward ? step.sizeDelta : oldSizeDelta, step.timer,
-                {engine::Ease::Linear, step.IgnoreTimeScale},
+                object, forward ? oldSizeDelta : step.sizeDelta, forward ? step.sizeDelta : oldSizeDelta,
+                step.timer, {engine::Ease::Linear, step.IgnoreTimeScale},
                 [rect](engine::Vector2 v) {
                     if (rect) rect->sizeDelta = v;
                 },
@@ -114,7 +114,8 @@ void ControlAnimation::StartTween(int index, LeanType kind, bool forward) {
         case LeanType::eulerAngles: {
             const Vector3 from = transform().localEulerAngles();
             engine::Tween::Value(
-                object, from, ClosestAngles(from, forward ? step.eulerAngles : oldEulerAngles), step.timer, settings,
+                object, from, ClosestAngles(from, forward ? step.eulerAngles : oldEulerAngles), step.timer,
+                settings,
                 [self](Vector3 v) {
                     if (self) self->transform().SetLocalEulerAngles(v);
                 },
@@ -124,7 +125,8 @@ void ControlAnimation::StartTween(int index, LeanType kind, bool forward) {
         case LeanType::color: {
             const Color* current = AnimatedColor(object);
             engine::Tween::Value(
-                object, current ? *current : Color::Clear(), forward ? step.color : oldColor, step.timer, settings,
+                object, current ? *current : Color::Clear(), forward ? step.color : oldColor, step.timer,
+                settings,
                 [self](Color c) {
                     if (!self) return;
                     if (Color* target = AnimatedColor(self->gameObject())) *target = c;
@@ -143,7 +145,8 @@ void ControlAnimation::StartTween(int index, LeanType kind, bool forward) {
                 done);
             break;
         }
-        case LeanType::none: break;
+        case LeanType::none:
+            break;
     }
 }
 

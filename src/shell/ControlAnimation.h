@@ -26,10 +26,18 @@ public:
 
     engine::Routine TweenScaleNext(int index) { return Leg(index, ControlType::LeanType::scale, true); }
     engine::Routine TweenScaleBack(int index) { return Leg(index, ControlType::LeanType::scale, false); }
-    engine::Routine TweenSizeDeltaNext(int index) { return Leg(index, ControlType::LeanType::scaleAnchor, true); }
-    engine::Routine TweenSizeDeltaBack(int index) { return Leg(index, ControlType::LeanType::scaleAnchor, false); }
-    engine::Routine TweenEulerAnglesNext(int index) { return Leg(index, ControlType::LeanType::eulerAngles, true); }
-    engine::Routine TweenEulerAnglesBack(int index) { return Leg(index, ControlType::LeanType::eulerAngles, false); }
+    engine::Routine TweenSizeDeltaNext(int index) {
+        return Leg(index, ControlType::LeanType::scaleAnchor, true);
+    }
+    engine::Routine TweenSizeDeltaBack(int index) {
+        return Leg(index, ControlType::LeanType::scaleAnchor, false);
+    }
+    engine::Routine TweenEulerAnglesNext(int index) {
+        return Leg(index, ControlType::LeanType::eulerAngles, true);
+    }
+    engine::Routine TweenEulerAnglesBack(int index) {
+        return Leg(index, ControlType::LeanType::eulerAngles, false);
+    }
     engine::Routine TweenColorNext(int index) { return Leg(index, ControlType::LeanType::color, true); }
     engine::Routine TweenColorBack(int index) { return Leg(index, ControlType::LeanType::color, false); }
     engine::Routine TweenAlphaNext(int index) { return Leg(index, ControlType::LeanType::alpha, true); }

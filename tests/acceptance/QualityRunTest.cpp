@@ -25,7 +25,8 @@ TEST(QualityRun, TheDeviceMemoryPicksTheQualityTierShownInTheLog) {
 
 TEST(QualityRun, AReleaseBuildKeepsTheChoiceOutOfTheLog) {
     testing_support::TempDir data;
-    const auto r = RunApp({"--fast", "--seconds", "3", "--memory", "1000", "--data-dir", data.path().string()});
+    const auto r =
+        RunApp({"--fast", "--seconds", "3", "--memory", "1000", "--data-dir", data.path().string()});
     EXPECT_NE(r.output.find("Scene loaded: menu (1)"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("RAM: "), std::string::npos) << r.output;
 }

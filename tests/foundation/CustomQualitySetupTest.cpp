@@ -18,9 +18,10 @@ using engine::QualitySettings;
 using QualitySetup = CustomQualitySetup::CustomQualitySetup;
 
 // Tiers listed out of order: 2048 MB → quality 1, 1024 → 0, 4096 → 2, each with its texture limit.
-const std::string kTiers = R"("quality_settings":[{"ram":"2048","quality_level":"1","master_texture_limit":"1"},)"
-                           R"({"ram":"1024","quality_level":"0","master_texture_limit":"2"},)"
-                           R"({"ram":"4096","quality_level":"2","master_texture_limit":"0"}],)";
+const std::string kTiers =
+    R"("quality_settings":[{"ram":"2048","quality_level":"1","master_texture_limit":"1"},)"
+    R"({"ram":"1024","quality_level":"0","master_texture_limit":"2"},)"
+    R"({"ram":"4096","quality_level":"2","master_texture_limit":"0"}],)";
 
 class QualityTest : public testing_support::EngineTest {
 protected:
@@ -69,7 +70,8 @@ TEST_P(QualityByMemory, TheFirstTierWithMoreMemoryThanTheDeviceSetsTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, QualityByMemory,
-                         ::testing::Values(Tier{3000, 2, 0, "RAM: 3000 Level 2"}, Tier{1500, 1, 1, "RAM: 1500 Level 1"},
+                         ::testing::Values(Tier{3000, 2, 0, "RAM: 3000 Level 2"},
+                                           Tier{1500, 1, 1, "RAM: 1500 Level 1"},
                                            Tier{800, 0, 2, "RAM: 800 Level 0"},
                                            // exactly a tier's memory does not qualify for it
                                            Tier{2048, 2, 0, "RAM: 2048 Level 2"},

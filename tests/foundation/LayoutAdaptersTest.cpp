@@ -50,20 +50,22 @@ TEST_P(AspectPanels, OnlyThePanelNearestTheScreenRatioShows) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, AspectPanels,
                          ::testing::Values(Screen{1920, 1080, 1}, Screen{1024, 768, 0}, Screen{2436, 1125, 2},
-                                           Screen{2000, 1000, 2},  // 2.0: nearer 2.165; of equal ones the first
+                                           Screen{2000, 1000,
+                                                  2},  // 2.0: nearer 2.165; of equal ones the first
                                            Screen{1080, 1920, 0}));
 
 TEST_F(LayoutTest, AnImageKeepsItsPicturesProportionsAndOneWithoutAPictureGetsItsColour) {
     // Built as scene content: the components wake once their fields are set.
     auto make = [](const char* sprite, Vector2 size) {
-        return engine::Instantiate({"Picture", [=](GameObject& object) {
-                                        auto* image = object.AddComponent<engine::Image>();
-                                        image->sprite = sprite;
-                                        image->spriteSize = size;
-                                        object.AddComponent<engine::AspectRatioFitter>()->aspectRatio = 0.5f;
-                                        object.AddComponent<AspectRatioHelper>();
-                                        object.AddComponent<MissingImageColor>()->color = {0.1f, 0.2f, 0.4f, 1};
-                                    }});
+        return engine::Instantiate(
+            {"Picture", [=](GameObject& object) {
+                 auto* image = object.AddComponent<engine::Image>();
+                 image->sprite = sprite;
+                 image->spriteSize = size;
+                 object.AddComponent<engine::AspectRatioFitter>()->aspectRatio = 0.5f;
+                 object.AddComponent<AspectRatioHelper>();
+                 object.AddComponent<MissingImageColor>()->color = {0.1f, 0.2f, 0.4f, 1};
+             }});
     };
     GameObject* wide = make("wide", {300, 100});
     GameObject* missing = make("", {300, 100});
@@ -103,7 +105,9 @@ TEST_P(NotchFix, SqueezesAndShiftsTheRectangleAndPutsItBack) {
 
 using Orientation = FixIphoneX::Offset::Orientation;
 INSTANTIATE_TEST_SUITE_P(Orientations, NotchFix,
-                         ::testing::Values(Shift{Orientation::Left, {-60, 0}}, Shift{Orientation::Right, {60, 0}},
-                                           Shift{Orientation::Top, {0, 60}}, Shift{Orientation::Down, {0, -60}}));
+                         ::testing::Values(Shift{Orientation::Left, {-60, 0}},
+                                           Shift{Orientation::Right, {60, 0}},
+                                           Shift{Orientation::Top, {0, 60}},
+                                           Shift{Orientation::Down, {0, -60}}));
 
 }  // namespace

@@ -65,7 +65,8 @@ TEST_F(BlinkTest, ARefusalGrowsAndReddensTheTextFrameByFrameAndBackEvenAtTimeSca
     ASSERT_GE(frames.size(), 21u);
     EXPECT_LE(frames.size(), 23u);
     for (int i = 0; i <= 10; ++i) EXPECT_NEAR(frames[static_cast<std::size_t>(i)], i / 10.0f, 1e-4f) << i;
-    for (int i = 1; i <= 9; ++i) EXPECT_NEAR(frames[static_cast<std::size_t>(10 + i)], 1 - i / 10.0f, 1e-4f) << i;
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_NEAR(frames[static_cast<std::size_t>(10 + i)], 1 - i / 10.0f, 1e-4f) << i;
     EXPECT_EQ(text->color, engine::Color::White());
     EXPECT_EQ(text->transform().localScale(), engine::Vector3::One());
 }
@@ -120,7 +121,8 @@ TEST_F(IndicatorsTest, ALoadingLabelRunsItsDotsAStepALittleOverAnIntervalApart) 
         if (steps.back().second != text->text) steps.push_back({frame, text->text});
     }
     ASSERT_EQ(steps.size(), 6u);
-    EXPECT_EQ(steps[1], (std::pair<int, std::string>{2, "Loading."}));  // the first step comes on the second frame
+    EXPECT_EQ(steps[1],
+              (std::pair<int, std::string>{2, "Loading."}));  // the first step comes on the second frame
     EXPECT_EQ(steps[2].second, "Loading..");
     EXPECT_EQ(steps[3].second, "Loading...");
     EXPECT_EQ(steps[4].second, "Loading");

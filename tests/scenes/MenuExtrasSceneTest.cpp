@@ -73,7 +73,9 @@ TEST_F(MenuExtrasTest, TheHelpPagesAreSweptTurnedAndPickedAndTheBackKeyClosesThe
     ASSERT_TRUE(UI::Click(kPanel + "/Previous"));
     engine->StepSeconds(2);
     EXPECT_EQ(Text(kPanel + "/Counter"), "4 / 4");
-    EXPECT_NEAR(GameObject::Find(kPanel + "/Pages/Upgrade")->GetComponent<engine::RectTransform>()->anchoredPosition.x,
+    EXPECT_NEAR(GameObject::Find(kPanel + "/Pages/Upgrade")
+                    ->GetComponent<engine::RectTransform>()
+                    ->anchoredPosition.x,
                 0, 0.01f);
     engine->StepSeconds(6);  // the pages turn on by themselves
     EXPECT_EQ(Text(kPanel + "/Counter"), "1 / 4");
@@ -104,7 +106,8 @@ class MenuFrames : public MenuExtrasTest, public ::testing::WithParamInterface<D
 TEST_P(MenuFrames, TheFrameMadeForTheNearestAspectRatioShows) {
     BootToMenu(GetParam().width, GetParam().height);
     for (const char* frame : {"Frame4x3", "Frame16x9", "Frame19x9"})
-        EXPECT_EQ(Shows(std::string("Canvas/Frames/") + frame), frame == std::string(GetParam().frame)) << frame;
+        EXPECT_EQ(Shows(std::string("Canvas/Frames/") + frame), frame == std::string(GetParam().frame))
+            << frame;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuFrames,
@@ -125,7 +128,8 @@ TEST_P(MenuQuality, TheStartUpsQualityPluginPicksTheLevelForTheDevicesMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, MenuQuality,
-                         ::testing::Values(Memory{1000, 0}, Memory{1500, 1}, Memory{3000, 2}, Memory{6000, 2}));
+                         ::testing::Values(Memory{1000, 0}, Memory{1500, 1}, Memory{3000, 2},
+                                           Memory{6000, 2}));
 
 TEST_F(MenuExtrasTest, ARefusedPaymentBlinksTheWalletAndPlayPulsesEvenWhilePaused) {
     BootToMenu();

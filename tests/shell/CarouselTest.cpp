@@ -35,7 +35,8 @@ protected:
         engine::Instantiate({"Strip", [&](GameObject& root) {
                                  root.AddComponent<engine::RectTransform>()->sizeDelta = {1000, 400};
                                  for (int i = 0; i < pages; ++i) {
-                                     GameObject* page = GameObject::Create("Page" + std::to_string(i), &root.transform());
+                                     GameObject* page =
+                                         GameObject::Create("Page" + std::to_string(i), &root.transform());
                                      page->AddComponent<engine::RectTransform>();
                                      page->AddComponent<CarouselElement>();
                                  }
@@ -93,14 +94,15 @@ TEST_P(CarouselSwipe, ASwipeOfAtLeastTheDragDeltaTurnsOnePageAndTheGlideCentresI
     EXPECT_NEAR(X(GetParam().page), 0, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, CarouselSwipe,
-                         ::testing::Values(SwipeCase{-299, 0, CarouselOrientations::Horizontal, 0},
-                                           SwipeCase{-300, 0, CarouselOrientations::Horizontal, 1},
-                                           SwipeCase{300, 0, CarouselOrientations::Horizontal, 4},
-                                           SwipeCase{299, 0, CarouselOrientations::Horizontal, 0},
-                                           // vertical: the pages still move along x; the swipe is measured in y
-                                           SwipeCase{-300, 0, CarouselOrientations::Vertical, 0},
-                                           SwipeCase{-100, -300, CarouselOrientations::Vertical, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, CarouselSwipe,
+    ::testing::Values(SwipeCase{-299, 0, CarouselOrientations::Horizontal, 0},
+                      SwipeCase{-300, 0, CarouselOrientations::Horizontal, 1},
+                      SwipeCase{300, 0, CarouselOrientations::Horizontal, 4},
+                      SwipeCase{299, 0, CarouselOrientations::Horizontal, 0},
+                      // vertical: the pages still move along x; the swipe is measured in y
+                      SwipeCase{-300, 0, CarouselOrientations::Vertical, 0},
+                      SwipeCase{-100, -300, CarouselOrientations::Vertical, 1}));
 
 TEST_F(CarouselTest, DraggingPastANeighboursCentreMakesItCurrentAndTheEndOnlyGlides) {
     Build(5);

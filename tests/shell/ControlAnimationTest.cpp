@@ -35,7 +35,8 @@ protected:
     // An object built as scene content: the steps are set before it wakes.
     GameObject* Animated(std::vector<ControlType> steps, bool ui = false) {
         return engine::Instantiate({"Animated", [=](GameObject& o) {
-                                        if (ui) o.AddComponent<engine::RectTransform>()->sizeDelta = {100, 50};
+                                        if (ui)
+                                            o.AddComponent<engine::RectTransform>()->sizeDelta = {100, 50};
                                         o.AddComponent<engine::Image>()->color = {1, 1, 1, 1};
                                         o.AddComponent<ControlAnimation>()->controlType = steps;
                                     }});

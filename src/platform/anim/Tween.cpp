@@ -69,8 +69,8 @@ std::function<void(float)> Blend(T from, T to, std::function<void(T)> onUpdate) 
 
 }  // namespace
 
-TweenId Tween::Start(GameObject& target, float duration, TweenSettings settings, std::function<void(float)> apply,
-                     std::function<void()> onComplete) {
+TweenId Tween::Start(GameObject& target, float duration, TweenSettings settings,
+                     std::function<void(float)> apply, std::function<void()> onComplete) {
     auto& state = State();
     auto tween = std::make_unique<Running>();
     tween->id = ++state.lastId;
@@ -120,8 +120,9 @@ void Tween::Cancel(TweenId id) {
 
 bool Tween::IsTweening(const GameObject& target) {
     const auto& tweens = State().tweens;
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [&](const std::unique_ptr<Running>& t) { return !t->over && t->target.Id() == target.Id(); });
+    return std::any_of(tweens.begin(), tweens.end(), [&](const std::unique_ptr<Running>& t) {
+        return !t->over && t->target.Id() == target.Id();
+    });
 }
 
 }  // namespace engine

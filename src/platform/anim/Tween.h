@@ -42,8 +42,8 @@ public:
     static bool IsTweening(const GameObject& target);
 
 private:
-    static TweenId Start(GameObject& target, float duration, TweenSettings settings, std::function<void(float)> apply,
-                         std::function<void()> onComplete);
+    static TweenId Start(GameObject& target, float duration, TweenSettings settings,
+                         std::function<void(float)> apply, std::function<void()> onComplete);
 };
 
 }  // namespace engine

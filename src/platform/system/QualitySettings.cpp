@@ -13,7 +13,9 @@ struct QualityState {
     bool expensive = false;
     int textureLimit = 0;
 
-    int Clamp(int index) const { return std::clamp(index, 0, std::max(0, static_cast<int>(names.size()) - 1)); }
+    int Clamp(int index) const {
+        return std::clamp(index, 0, std::max(0, static_cast<int>(names.size()) - 1));
+    }
 };
 QualityState& State() { return PerRun<QualityState>(); }
 }  // namespace

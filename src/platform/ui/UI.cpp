@@ -43,7 +43,8 @@ struct DragState {
 std::vector<IDragHandler*> DragHandlersOf(GameObject& object) {
     std::vector<IDragHandler*> handlers;
     for (const auto& c : object.components())
-        if (auto* h = dynamic_cast<IDragHandler*>(c.get()); h && c->isActiveAndEnabled()) handlers.push_back(h);
+        if (auto* h = dynamic_cast<IDragHandler*>(c.get()); h && c->isActiveAndEnabled())
+            handlers.push_back(h);
     return handlers;
 }
 

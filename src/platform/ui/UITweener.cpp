@@ -61,7 +61,8 @@ void UITweener::Update() {
                 direction_ = 1;
             }
             break;
-        case Style::Once: break;
+        case Style::Once:
+            break;
     }
     if (style == Style::Once && (duration <= 0 || factor_ >= 1 || (factor_ <= 0 && direction_ < 0))) {
         factor_ = std::clamp(factor_, 0.0f, 1.0f);

@@ -32,12 +32,23 @@ public:
     void Sample(float factor, bool isFinished);
 
     // Puts a tweener of kind T on the object (reusing one it has) and restarts it forward over
-    // `duration`; the caller sets its ends and then calls FinishIfInstant.
+    // `duration`; the caller sets its ends and then calls FinishIfInstant (see BeginTo).
     template <class T>
     static T* Begin(GameObject& object, float duration) {
         T* tweener = object.GetComponent<T>();
         if (!tweener) tweener = object.AddComponent<T>();
         tweener->Restart(duration);
+        return tweener;
+    }
+
+    // Begin for a tween with `from`, `to` and `value()`: from the object's current value to `to`;
+    // a duration of 0 or less applies `to` at once and disables the tweener.
+    template <class T, class V>
+    static T* BeginTo(GameObject& object, float duration, V to) {
+        T* tweener = Begin<T>(object, duration);
+        tweener->from = tweener->value();
+        tweener->to = to;
+        tweener->FinishIfInstant();
         return tweener;
     }
 

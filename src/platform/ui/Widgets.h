@@ -27,7 +27,9 @@ public:
 
     // The lower-left and upper-right corners relative to their anchors. Setting one corner
     // keeps the other where it is.
-    Vector2 offsetMin() const { return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+    Vector2 offsetMin() const {
+        return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+    }
     Vector2 offsetMax() const {
         return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
     }

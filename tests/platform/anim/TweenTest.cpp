@@ -47,7 +47,8 @@ TEST_F(TweenTest, GameTimeTweensStandStillAtTimeScaleZeroAndRealTimeOnesGoOn) {
     Time::SetTimeScale(0);
     Track(1, {Ease::Linear, false});
     std::vector<Vector2> real;
-    Tween::Value(*target, Vector2{0, 0}, Vector2{2, 4}, 1, {Ease::Linear, true}, [&](Vector2 v) { real.push_back(v); });
+    Tween::Value(*target, Vector2{0, 0}, Vector2{2, 4}, 1, {Ease::Linear, true},
+                 [&](Vector2 v) { real.push_back(v); });
     engine->StepSeconds(0.5, 0.25);
     EXPECT_FLOAT_EQ(values.back(), 10.0f);
     EXPECT_EQ(real.back(), (Vector2{1, 2}));
@@ -73,9 +74,9 @@ TEST_F(TweenTest, CancellingTheObjectsTweensOrADestroyedObjectEndsThemWithoutCom
 }
 
 TEST_F(TweenTest, AZeroDurationEndsAtItsFirstStepAndACompletionMayStartTheNextTween) {
-    Tween::Value(*target, 0.0f, 1.0f, 0, {}, [this](float v) { values.push_back(v); }, [this] {
-        Tween::Value(*target, 1.0f, 0.0f, 0, {}, [this](float v) { values.push_back(v); });
-    });
+    Tween::Value(
+        *target, 0.0f, 1.0f, 0, {}, [this](float v) { values.push_back(v); },
+        [this] { Tween::Value(*target, 1.0f, 0.0f, 0, {}, [this](float v) { values.push_back(v); }); });
     engine->Step(0.1);
     EXPECT_EQ(values, (std::vector<float>{1}));
     engine->Step(0.1);

@@ -78,8 +78,8 @@ TEST_F(UiInputTest, ADragReachesTheObjectsHandlersWithItsMovesAndPressPosition) 
     EXPECT_TRUE(UI::Drag("Canvas/Strip", {300, 0}));
     EXPECT_TRUE(UI::EndDrag("Canvas/Strip", {280, 0}));
     EXPECT_FALSE(UI::EndDrag("Canvas/Strip", {280, 0}));
-    EXPECT_EQ(strip->events,
-              (std::vector<std::string>{"begin 500 0 500", "drag 450 -50 500", "drag 300 -150 500", "end 280 -20 500"}));
+    EXPECT_EQ(strip->events, (std::vector<std::string>{"begin 500 0 500", "drag 450 -50 500",
+                                                       "drag 300 -150 500", "end 280 -20 500"}));
 }
 
 }  // namespace
