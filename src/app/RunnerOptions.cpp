@@ -33,6 +33,17 @@ std::optional<int> ParsePositive(std::string_view text) {
     return n && *n > 0 ? n : std::nullopt;
 }
 
+// http:// or https:// followed by a host, and no more than a trailing "/" after it.
+bool IsBaseAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (!text.starts_with(scheme)) continue;
+        std::string_view rest = text.substr(scheme.size());
+        if (rest.ends_with('/')) rest.remove_suffix(1);
+        return !rest.empty() && rest.find_first_of("/?# ") == std::string_view::npos;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string RunnerUsage() {
@@ -47,9 +58,12 @@ std::string RunnerUsage() {
            "  --language NAME    the device language (default English)\n"
            "  --memory MB        the device memory (default 4096)\n"
            "  --log FILE         also write the log to FILE\n"
+           "  --audio-out FILE   write what the run played to FILE, a WAV file (nothing plays aloud)\n"
            "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
            "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
+           "  --server URL       one base address (http://HOST[:PORT]) for the configuration server and\n"
+           "                     the world clock (default: the packaged addresses)\n"
            "  --help             this text\n";
 }
 
@@ -84,7 +98,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!o.battles) return bad(*v, kPositive);
         } else if (a == "--development") {
             o.development = true;
-        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
+        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
+                   a == "--audio-out") {
             auto v = value();
             if (!v) return std::nullopt;
             if (a == "--assets") o.assetsDir = *v;
@@ -94,10 +109,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                     return bad(*v, "a language name such as English or Russian");
                 o.language = *v;
             }
-            if (a == "--log") {
+            if (a == "--log" || a == "--audio-out") {
                 if (v->empty()) return bad(*v, "a file name");
-                o.logFile = *v;
+                (a == "--log" ? o.logFile : o.audioOut) = *v;
             }
+        } else if (a == "--server") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsBaseAddress(*v)) return bad(*v, "a base address such as http://127.0.0.1:8080");
+            o.server = *v;
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;

@@ -1,18 +1,20 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
-#include <iostream>
-
 #include <fmt/format.h>
 
+#include <iostream>
 #include <limits>
 #include <optional>
 
 #include "app/AutoplayDriver.h"
 #include "app/RunnerOptions.h"
+#include "platform/audio/AudioFileWriter.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "sdk/ServerAddresses.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -36,6 +38,12 @@ int main(int argc, char** argv) {
         std::cerr << "navalbattle: cannot open the log file " << options->logFile << " for writing\n";
         return 2;
     }
+    // Made before the first frame, so the file covers the whole run.
+    std::optional<engine::AudioFileWriter> audioOut;
+    if (!options->audioOut.empty() && !audioOut.emplace(options->audioOut).ok()) {
+        std::cerr << "navalbattle: cannot open the audio file " << options->audioOut << " for writing\n";
+        return 2;
+    }
     if (options->dataDir.empty())
         engine::Debug::LogWarning(
             "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");
@@ -50,6 +58,7 @@ int main(int argc, char** argv) {
     if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
     facts.developmentBuild = options->development;
+    if (!options->server.empty()) ServerAddresses::UseOneServer(options->server);
 
     scenes::InstallGame();
     app.Boot(0);
@@ -66,5 +75,10 @@ int main(int argc, char** argv) {
         }
     }
     app.Shutdown();
+    if (audioOut)
+        engine::Debug::Log(
+            fmt::format("Audio: {:.3f} s written to {}; the run lasted {:.3f} s",
+                        static_cast<double>(audioOut->framesWritten()) / engine::AudioMixer::kSampleRate,
+                        options->audioOut, engine::Time::realtimeSinceStartup()));
     return 0;
 }

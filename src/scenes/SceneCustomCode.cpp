@@ -1,6 +1,7 @@
 #include "scenes/SceneCustomCode.h"
 
 #include "platform/core/GameObject.h"
+#include "scenes/AudioObjects.h"
 #include "sdk/CustomResourcesManager.h"
 
 namespace scenes {
@@ -10,6 +11,7 @@ void BuildSceneCustomCode() {
     auto* manager = host->AddComponent<CustomCode::CustomResourcesManager>();
     manager->shouldLoadNextScene = true;
     manager->debugMenu = false;
+    BuildAdAudioPause();
 }
 
 }  // namespace scenes
