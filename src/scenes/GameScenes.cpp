@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "ads/VQEvents.h"
+#include "foundation/CustomQualitySetup.h"
 #include "platform/core/GameObject.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
@@ -26,6 +27,9 @@ void InstallGame() {
         "VQEvents", [](engine::GameObject& object) { object.AddComponent<VQEvents::VQEvents>(); });
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
+    CustomCode::CustomResourcesManager::RegisterPlugin("CustomQualitySetup", [](engine::GameObject& object) {
+        object.AddComponent<CustomQualitySetup::CustomQualitySetup>();
+    });
 }
 
 }  // namespace scenes

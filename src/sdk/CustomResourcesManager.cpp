@@ -113,7 +113,7 @@ void CustomResourcesManager::Awake() {
     VQLoggerConsole::S().customCodeEnable = true;
     Facade::S().customCodeEnable = true;
     Metrova::EventManager::S().customCodeEnable = true;
-    CustomQualitySetup::S().customCodeEnable = true;
+    CustomQualitySetup::CustomQualitySetup::S().customCodeEnable = true;
     PushSettings();
 }
 
@@ -137,7 +137,7 @@ void CustomResourcesManager::PushSettings() {
     PushIfDifferent(consoleFontSize, console.ccFontSize);
     PushIfDifferent(consoleToggleKey, console.ccToggleKey);
     PushIfDifferent(consoleShakeAcceleration, console.ccShakeAcceleration);
-    PushIfDifferent(cqsCustomMode, CustomQualitySetup::S().ccCustomMode);
+    PushIfDifferent(cqsCustomMode, CustomQualitySetup::CustomQualitySetup::S().ccCustomMode);
 }
 
 void CustomResourcesManager::LoadPlugins() {
