@@ -50,6 +50,7 @@ std::string RunnerUsage() {
            "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
            "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
+           "  --asset-bundles    load the packaged asset bundle before the menu\n"
            "  --help             this text\n";
 }
 
@@ -84,6 +85,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!o.battles) return bad(*v, kPositive);
         } else if (a == "--development") {
             o.development = true;
+        } else if (a == "--asset-bundles") {
+            o.assetBundles = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
             auto v = value();
             if (!v) return std::nullopt;

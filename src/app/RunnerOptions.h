@@ -18,6 +18,7 @@ struct RunnerOptions {
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged
+    bool assetBundles = false;  // the start-up loads the packaged asset bundle before the menu
     bool help = false;
 };
 

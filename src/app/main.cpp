@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneCustomCode.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     facts.developmentBuild = options->development;
 
     scenes::InstallGame();
+    scenes::StartUp().enableAssetBundles = options->assetBundles;
     app.Boot(0);
     std::optional<AutoplayDriver> autoplay;
     if (options->autoplay) autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()));

@@ -1,12 +1,14 @@
 #include "scenes/GameScenes.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
+#include "sdk/VQLoggerConsole.h"
 
 namespace scenes {
 
@@ -23,6 +25,10 @@ void InstallGame() {
     engine::SceneManager::SetBuildList(BuildList());
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
+    CustomCode::CustomResourcesManager::RegisterPlugin("VQLoggerConsole", [](engine::GameObject& object) {
+        object.AddComponent<VQLoggerConsole>();
+        object.AddComponent<engine::SpriteRenderer>();
+    });
 }
 
 }  // namespace scenes

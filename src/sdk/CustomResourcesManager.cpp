@@ -186,6 +186,7 @@ void CustomResourcesManager::ApplyProjectSwitches() {
 
 void CustomResourcesManager::CreatePlugins() {
     auto& s = S();
+    if (enableAssetBundles) gameObject().AddComponent<CustomResourcesManagerAssetBundles>();
     for (const auto& listed : classes_) {
         const auto row = std::find_if(std::begin(kPlugins), std::end(kPlugins),
                                       [&](const PluginRow& r) { return listed == r.listedName; });
