@@ -68,6 +68,8 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(o->screenHeight, 2147483647);
     EXPECT_EQ(ParseRunnerOptions({"--seconds", "2.5"}, error)->seconds, 2.5);
     EXPECT_EQ(ParseRunnerOptions({"--data-dir", ""}, error)->dataDir, "");
+    EXPECT_TRUE(ParseRunnerOptions({"--asset-bundles"}, error)->assetBundles);
+    EXPECT_FALSE(ParseRunnerOptions({}, error)->assetBundles);
 }
 
 }  // namespace
