@@ -151,7 +151,7 @@ TEST_F(BundleLoaderTest, EveryFailureIsLoggedAndTheConfiguredSceneStillOpens) {
         const char* name;
         std::optional<std::string> info, package;
         std::vector<std::string> errors;  // the starts of the error lines expected
-        std::string size;                 // as logged
+        std::string size;                 // size and version as logged
         bool loads;                       // the package loads after all
     };
     const Case cases[] = {
@@ -159,10 +159,15 @@ TEST_F(BundleLoaderTest, EveryFailureIsLoggedAndTheConfiguredSceneStillOpens) {
          Info("12345"),
          good,
          {"CustomResourceManager: CRC mismatch: the package "},
-         "181 B",
+         "181 B, version: 1",
          false},
         // The defaults then: no CRC to check, so the package still loads.
-        {"info.json missing", std::nullopt, good, {"CustomResourceManager: Couldn't open file"}, "0 B", true},
+        {"info.json missing",
+         std::nullopt,
+         good,
+         {"CustomResourceManager: Couldn't open file"},
+         "0 B, version: 1",
+         true},
         {"unreadable keys",
          std::string(R"({"size": "big", "version": "1.5"})"),
          good,
@@ -172,44 +177,52 @@ TEST_F(BundleLoaderTest, EveryFailureIsLoggedAndTheConfiguredSceneStillOpens) {
           "format.",
           "CustomResourceManager: Key 'checksum' not found at info.json!\nThe given key 'checksum' was not "
           "present"},
-         "0 B",
+         "0 B, version: 1",
          true},
         {"not an object",
          std::string("[1, 2]"),
          good,
          {"CustomResourceManager: Key 'size' not found at info.json!\ninfo.json does not hold a JSON "
           "object."},
-         "0 B",
+         "0 B, version: 1",
+         true},
+        {"numbers in texts, a checksum beyond 32 bits",
+         std::string(R"({"size": "1536", "version": "2", "checksum": 4294967296})"),
+         good,
+         {"CustomResourceManager: Key 'checksum' not found at info.json!\nValue was either too large or too "
+          "small "
+          "for a unsigned 32-bit integer."},
+         "1.5 KB, version: 2",
          true},
         {"package missing",
          Info("0"),
          std::nullopt,
          {"CustomResourceManager: Couldn't open file"},
-         "181 B",
+         "181 B, version: 1",
          false},
         {"package damaged",
          Info("0"),
          std::string("not a package"),
          {"CustomResourceManager: the compressed stream is damaged"},
-         "181 B",
+         "181 B, version: 1",
          false},
         {"package cut short",
          Info("0"),
          good.substr(0, good.size() / 2),
          {"CustomResourceManager: the package ends before its compressed stream does"},
-         "181 B",
+         "181 B, version: 1",
          false},
         {"not an archive",
          Info("0"),
          Gzipped(std::string(600, 'x')),
          {"CustomResourceManager: the package "},
-         "181 B",
+         "181 B, version: 1",
          false},
         {"no scenes",
          Info("0"),
          Gzipped(std::string(1024, '\0')),
          {"CustomResourceManager: AssetBundle is empty!"},
-         "181 B",
+         "181 B, version: 1",
          false},
     };
     for (const Case& c : cases) {
@@ -219,8 +232,7 @@ TEST_F(BundleLoaderTest, EveryFailureIsLoggedAndTheConfiguredSceneStillOpens) {
         Run();
         for (const auto& error : c.errors)
             EXPECT_TRUE(Logged(LogType::Error, error)) << c.name << ": " << error;
-        EXPECT_TRUE(log->Contains(LogType::Log,
-                                  "CustomResourceManager: AssetBundle size: " + c.size + ", version: 1"))
+        EXPECT_TRUE(log->Contains(LogType::Log, "CustomResourceManager: AssetBundle size: " + c.size))
             << c.name;
         EXPECT_EQ(log->Contains(LogType::Log,
                                 "CustomResourceManager: AssetBundle successfully cached: \n/Loca_1.scene\n"
