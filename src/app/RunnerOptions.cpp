@@ -33,6 +33,17 @@ std::optional<int> ParsePositive(std::string_view text) {
     return n && *n > 0 ? n : std::nullopt;
 }
 
+// http:// or https:// followed by a host, and no more than a trailing "/" after it.
+bool IsBaseAddress(std::string_view text) {
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (!text.starts_with(scheme)) continue;
+        std::string_view rest = text.substr(scheme.size());
+        if (rest.ends_with('/')) rest.remove_suffix(1);
+        return !rest.empty() && rest.find_first_of("/?# ") == std::string_view::npos;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string RunnerUsage() {
@@ -51,6 +62,8 @@ std::string RunnerUsage() {
            "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
            "  --asset-bundles    load the packaged asset bundle before the menu\n"
+           "  --server URL       one base address (http://HOST[:PORT]) for the configuration server and\n"
+           "                     the world clock (default: the packaged addresses)\n"
            "  --help             this text\n";
 }
 
@@ -101,6 +114,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                 if (v->empty()) return bad(*v, "a file name");
                 o.logFile = *v;
             }
+        } else if (a == "--server") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsBaseAddress(*v)) return bad(*v, "a base address such as http://127.0.0.1:8080");
+            o.server = *v;
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;

@@ -19,6 +19,7 @@ struct RunnerOptions {
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged
     bool assetBundles = false;  // the start-up loads the packaged asset bundle before the menu
+    std::string server;        // one base address for the game's servers; "": the packaged ones
     bool help = false;
 };
 

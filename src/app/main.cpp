@@ -14,6 +14,7 @@
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneCustomCode.h"
+#include "sdk/ServerAddresses.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
     facts.developmentBuild = options->development;
+    if (!options->server.empty()) ServerAddresses::UseOneServer(options->server);
 
     scenes::InstallGame();
     scenes::StartUp().enableAssetBundles = options->assetBundles;

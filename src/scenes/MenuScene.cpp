@@ -3,7 +3,10 @@
 #include "foundation/AlertView.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/BonusObjects.h"
+#include "scenes/HangarWidgets.h"
 #include "scenes/SceneWidgets.h"
+#include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
 
@@ -47,6 +50,7 @@ void BuildAlert() {
 
 void BuildMenuScene() {
     BuildAlert();
+    BuildBonusObjects();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
@@ -66,6 +70,7 @@ void BuildMenuScene() {
     menu->DebugMode = true;
     menu->playButton = play;
     menu->settingsButton = settings;
+    BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;

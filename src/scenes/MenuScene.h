@@ -2,8 +2,8 @@
 
 namespace scenes {
 
-// The main menu: Play and Settings on the canvas, and the settings panel with the sound and
-// music switches.
+// The main menu: Play and Settings on the canvas, the settings panel with the sound and music
+// switches, the hangar with the wallet, and the statistics panel.
 void BuildMenuScene();
 
 }  // namespace scenes

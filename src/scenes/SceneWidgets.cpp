@@ -5,10 +5,8 @@
 
 namespace scenes {
 
-namespace {
-
-engine::GameObject* Placed(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
-                           engine::Vector2 size) {
+engine::GameObject* Area(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                         engine::Vector2 size) {
     auto* object = engine::GameObject::Create(name, &parent.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchoredPosition = position;
@@ -16,23 +14,33 @@ engine::GameObject* Placed(const std::string& name, engine::GameObject& parent, 
     return object;
 }
 
-}  // namespace
+engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                          engine::Vector2 size) {
+    engine::GameObject* panel = Area(name, parent, position, size);
+    panel->AddComponent<engine::Image>()->sprite = "panel";
+    return panel;
+}
 
-engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
-                                  const std::string& text, engine::Vector2 position, int fontSize) {
-    auto* object = Placed(name, parent, position, {600, 80});
-    auto* label = object->AddComponent<engine::Text>();
-    label->text = text;
+engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                    int fontSize) {
+    auto* label = Area(name, parent, position, {600, 80})->AddComponent<engine::Text>();
     label->fontSize = fontSize;
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = engine::Color::White();
-    object->AddComponent<LocalizeUIText>();
-    return object;
+    return label;
+}
+
+engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
+                                  const std::string& text, engine::Vector2 position, int fontSize) {
+    engine::Text* label = Label(name, parent, position, fontSize);
+    label->text = text;
+    label->gameObject().AddComponent<LocalizeUIText>();
+    return &label->gameObject();
 }
 
 engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,
                                const std::string& caption, engine::Vector2 position) {
-    auto* object = Placed(name, parent, position, {400, 100});
+    auto* object = Area(name, parent, position, {400, 100});
     object->AddComponent<engine::Image>();
     object->AddComponent<engine::Button>();
     LocalizedText("Text", *object, caption, {0, 0});

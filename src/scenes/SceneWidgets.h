@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/math/Vector2.h"
+#include "platform/ui/Widgets.h"
 
 namespace scenes {
 
@@ -12,6 +13,18 @@ namespace scenes {
 // A text whose "[key]" tokens are replaced once the localizer is ready (hidden until then).
 engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
                                   const std::string& text, engine::Vector2 position, int fontSize = 36);
+
+// An empty rectangle of that size, placed in its parent.
+engine::GameObject* Area(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                         engine::Vector2 size);
+
+// An Area with a panel background.
+engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                          engine::Vector2 size);
+
+// A text that the game fills itself (numbers, prices): shown as written, never localized.
+engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
+                    int fontSize = 36);
 
 // A button whose child "Text" holds a localized caption.
 engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,

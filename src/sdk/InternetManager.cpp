@@ -1,11 +1,11 @@
 #include "sdk/InternetManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
 #include "ads/Internet.h"
 #include "platform/net/WebRequest.h"
-#include "platform/system/DeviceClock.h"
 #include "sdk/VQNetwork.h"
 
 namespace {
@@ -17,15 +17,11 @@ std::chrono::milliseconds DelayOf(float seconds) {
 }
 }  // namespace
 
-DateTime InternetManager::Now() {
-    return std::chrono::floor<std::chrono::milliseconds>(engine::DeviceClock::UtcNow());
-}
-
 bool InternetManager::InternetPossible() { return VQUtils::VQNetwork::IsConnected(); }
 
 void InternetManager::OnEnable() {
     if (!IsInstance()) return;  // a later copy is on its way out
-    currentDateTime = Now();
+    currentDateTime = DateTimeUtcNow();
     succeeded_ = Internet::Succeeded().Subscribe([this] { OnNativeAnswer(true); });
     notEstablished_ = Internet::NotEstablished().Subscribe([this] { OnNativeAnswer(false); });
 }
@@ -42,7 +38,7 @@ void InternetManager::InternetRequest(Callback impression, Callback success, Cal
     OnFail = std::move(fail);
     InternetTestImpression();
     if (InternetPossible()) {
-        const DateTime now = Now();
+        const DateTime now = DateTimeUtcNow();
         if (now >= currentDateTime) {
             currentDateTime = now + DelayOf(delayBeforeRequest);
             StartRealCheck();

@@ -55,7 +55,6 @@ public:
     void OnDisable() override;
 
 private:
-    static DateTime Now();
     void StartRealCheck();
     engine::Routine FetchPage();
     void Answer(bool connected);

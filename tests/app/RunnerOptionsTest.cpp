@@ -46,6 +46,11 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--log"}, "--log needs a value"},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--language", "Klingon"}, "bad value for --language: Klingon"},
+        {{"--server", "127.0.0.1:8080"}, "bad value for --server: 127.0.0.1:8080"},
+        {{"--server", "ftp://127.0.0.1"}, "bad value for --server: ftp://127.0.0.1"},
+        {{"--server", "http://"}, "bad value for --server: http://"},
+        {{"--server", "http://127.0.0.1/api"}, "bad value for --server: http://127.0.0.1/api"},
+        {{"--server"}, "--server needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -70,6 +75,11 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(ParseRunnerOptions({"--data-dir", ""}, error)->dataDir, "");
     EXPECT_TRUE(ParseRunnerOptions({"--asset-bundles"}, error)->assetBundles);
     EXPECT_FALSE(ParseRunnerOptions({}, error)->assetBundles);
+    EXPECT_EQ(ParseRunnerOptions({"--server", "http://127.0.0.1:8080/"}, error)->server,
+              "http://127.0.0.1:8080/");
+    EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,
+              "https://config.example");
+    EXPECT_EQ(ParseRunnerOptions({}, error)->server, "");
 }
 
 }  // namespace

@@ -1,39 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
-#include <vector>
 
-#include "battle/CannonBallController.h"
+#include "EnemyFireScene.h"
 #include "battle/HealthPlayerController.h"
 #include "battle/NGameMenu.h"
-#include "battle/PanelHealthController.h"
 #include "foundation/AppSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/World.h"
-#include "platform/math/Quaternion.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/ui/UI.h"
-#include "scenes/EnemyPrefabs.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GunPrefabs.h"
 #include "shell/ShipAssets.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
 using engine::GameObject;
-using engine::Vector3;
 
-constexpr double kFrame = 1.0 / 60;
-
-// The battle scene with the player's ship lying still (sails furled, heading +z) and no enemy of
-// its own: the test places enemies on its beam and engages them.
-class EnemyFireSceneTest : public testing_support::EngineTest {
+// The battle scene opened directly with the chosen ship.
+class EnemyFireSceneTest : public scenes_test::EnemyFireScene {
 protected:
     void OpenBattle(ShipType type) {
         StartEngine();
@@ -42,56 +26,8 @@ protected:
         engine::SceneManager::SetBuildList(scenes::BuildList());
         engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
         engine->StepFrames(1);
-        engine::Destroy(GameObject::Find("EnemySpawner"));
-        ASSERT_TRUE(engine::UI::Click("Canvas/Anchor"));
-        engine->StepFrames(1);
-        hull = GameObject::Find("Ship/" + name + "(Clone)/Hull");
-        ASSERT_NE(hull, nullptr);
-        hits = 0;
-        fired.clear();
-        PanelHealthController::S().OnNewValue.Subscribe([this](float, float) { ++hits; });
+        HoldTheShipForFire(name);
     }
-
-    // An enemy of that class lying parallel to the player's ship on its beam (side +1 starboard,
-    // -1 port), its gun group `range` off the hull, and hit once by a player ball, which engages it.
-    void EngagedEnemy(int typeOfShip, float range, float side) {
-        const float halfBeam = hull->GetComponent<engine::BoxCollider>()->size().x / 2;
-        GameObject* enemy =
-            engine::Instantiate(scenes::EnemyShipTemplate(typeOfShip), {}, engine::Quaternion::Identity());
-        const float gunsOffKeel = std::abs(enemy->transform().Find("LG")->localPosition().x);
-        enemy->transform().SetPosition({side * (halfBeam + range + gunsOffKeel), 0, 0});
-        engine->StepFrames(1);
-        GameObject* ball = engine::Instantiate(scenes::PlayerCannonBall(),
-                                               enemy->transform().position() + Vector3{side * 7, 0, 0},
-                                               engine::Quaternion::Identity());
-        auto* body = ball->GetComponent<engine::Rigidbody>();
-        body->SetUseGravity(false);
-        body->SetVelocity({-side * 50, 0, 0});
-    }
-
-    // The enemies' balls in flight; each newly seen one is counted as fired.
-    std::size_t EnemyBallsInFlight() {
-        std::size_t flying = 0;
-        for (CannonBallController* ball : engine::FindObjectsOfType<CannonBallController>()) {
-            if (ball->playerTag != "Player") continue;
-            ++flying;
-            if (std::find(fired.begin(), fired.end(), ball->gameObject().Id()) == fired.end())
-                fired.push_back(ball->gameObject().Id());
-        }
-        return flying;
-    }
-
-    // Steps until `balls` have been fired and every one has struck or fallen away.
-    void FireAndLand(std::size_t balls, double maxSeconds) {
-        for (int frame = 0; frame < maxSeconds / kFrame; ++frame) {
-            engine->Step(kFrame);
-            if (EnemyBallsInFlight() == 0 && fired.size() >= balls) return;
-        }
-    }
-
-    GameObject* hull = nullptr;
-    int hits = 0;  // enemy balls that struck the hull
-    std::vector<engine::ObjectId> fired;
 };
 
 struct Broadside {

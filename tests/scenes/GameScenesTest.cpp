@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, GameLanguageTest,
 
 TEST_F(GameTest, PlayArrivesInTheBattleSceneThroughTheLoadingScene) {
     BootToMenu();
+    // Play is offered once the hangar's camera has reached the chosen ship.
+    ASSERT_TRUE(StepUntil([] { return engine::UI::FindButton("Canvas/Play")->IsInteractable(); }));
     ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
     ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "loading"; }));
     EXPECT_TRUE(StepUntil([] { return TextAt("Canvas/Caption") == "Loading..."; }, 3));

@@ -9,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -122,16 +121,6 @@ protected:
         return closed.Url("/");
     }
 
-    // Steps frames until the condition holds, giving up after a while so a fault fails instead of hanging.
-    template <class Condition>
-    void StepUntil(Condition done) {
-        const auto giveUp = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < giveUp) {
-            engine->StepFrames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-    }
-
     testing_support::TempDir downloads;
     engine::test::TestHttpServer server;
     std::atomic<bool>* stopFlag = nullptr;
@@ -210,7 +199,7 @@ TEST_P(PostRequestTest, StoresTheBody) {
     } else {
         auto* host = engine::GameObject::Create("Host")->AddComponent<VQNetwork>();
         host->StartCoroutine(VQNetwork::PostRequestOverFrames(server.Url(c.path), c.fields));
-        StepUntil([&] { return s.postRequestResult != "unset"; });
+        StepUntilAnswered([&] { return s.postRequestResult != "unset"; });
     }
     EXPECT_EQ(s.postRequestResult, c.body);
 }
@@ -231,7 +220,7 @@ TEST_F(VQNetworkTest, PostOverFramesLeavesTheFramesRunning) {
     host->StartCoroutine(VQNetwork::PostRequestOverFrames(server.Url("/delay/300"), {}));
     engine->StepFrames(1);
     EXPECT_EQ(s.postRequestResult, "unset");
-    StepUntil([&] { return s.postRequestResult != "unset"; });
+    StepUntilAnswered([&] { return s.postRequestResult != "unset"; });
     EXPECT_EQ(s.postRequestResult, "300");
 }
 

@@ -1,5 +1,10 @@
 #include "support/EngineFixture.h"
 
+#include <chrono>
+#include <thread>
+
+#include "sdk/ServerAddresses.h"
+
 namespace testing_support {
 
 LogCapture::LogCapture() {
@@ -34,12 +39,23 @@ void EngineTest::SetUp() {
 void EngineTest::StartEngine() {
     StopEngine();
     engine = std::make_unique<engine::Engine>(options);
+    // Tests never reach the packaged servers: a port where nothing listens refuses at once.
+    ServerAddresses::UseOneServer(kNoServer);
     log = std::make_unique<LogCapture>();
 }
 
 void EngineTest::StopEngine() {
     log.reset();
     engine.reset();
+}
+
+bool EngineTest::StepUntilAnswered(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
+        engine->StepFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
 }
 
 void EngineTest::TearDown() { StopEngine(); }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,11 @@ private:
     engine::Connection connection_;
 };
 
-// A fresh engine run with the manual clock, a temporary data folder and the real assets.
+// A base address where no server listens.
+inline constexpr const char* kNoServer = "http://127.0.0.1:1";
+
+// A fresh engine run with the manual clock, a temporary data folder and the real assets. The
+// SDK's servers are at kNoServer until a test points them elsewhere.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -40,6 +45,9 @@ protected:
     // Starts the run; call again (after changing options) for a new run on the same data folder.
     virtual void StartEngine();
     void StopEngine();
+    // Steps frames until `done` holds, letting real time pass between them for answers that come
+    // over the wire; false when it does not hold within 10 seconds of real time.
+    bool StepUntilAnswered(const std::function<bool()>& done);
 
     engine::EngineOptions options;
     std::unique_ptr<engine::Engine> engine;

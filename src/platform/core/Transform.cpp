@@ -17,12 +17,14 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    Touch();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -48,7 +50,7 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
     const Quaternion q = Quaternion::Euler(euler);
     if (relativeTo == Space::Self)
-        localRotation_ = (localRotation_ * q).Normalized();
+        SetLocalRotation((localRotation_ * q).Normalized());
     else
         SetRotation(q * rotation());
 }
@@ -77,13 +79,20 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 s = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = newParent;
+    Touch();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         SetPosition(p);
         SetRotation(r);
-        localScale_ = parent_ ? Divide(s, parent_->lossyScale()) : s;
+        SetLocalScale(parent_ ? Divide(s, parent_->lossyScale()) : s);
     }
     owner_.OnParentChanged();
+}
+
+bool Transform::ChangedSince(std::uint64_t tick) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t->changeStamp_ > tick) return true;
+    return false;
 }
 
 Transform& Transform::root() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,20 +16,29 @@ enum class Space { World, Self };
 // composed on demand from the chain of parents.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Touch();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Touch();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Touch();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(const Vector3& p);
@@ -73,10 +83,20 @@ public:
     void SetAsLastSibling();
     void DetachChildren();
 
+    // For caches of world poses: every change of a local pose or of the parent stamps the
+    // transform with the next tick of one process-wide clock (a new transform counts as changed).
+    static std::uint64_t ChangeClock() { return changeClock_; }
+    // Whether the world pose (or scale) may have changed after `tick`: the transform or one of
+    // its parents was stamped later.
+    bool ChangedSince(std::uint64_t tick) const;
+
 private:
     friend class GameObject;
     friend class World;
     void RemoveChild(Transform* child);
+    void Touch() { changeStamp_ = ++changeClock_; }
+
+    static inline std::uint64_t changeClock_ = 0;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -84,6 +104,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
+    std::uint64_t changeStamp_ = 0;
 };
 
 }  // namespace engine

@@ -67,9 +67,13 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body,
                                              std::string_view contentType) {
-    auto request = std::shared_ptr<WebRequest>(new WebRequest(std::move(url), true, std::move(body)));
+    auto request = Post(std::move(url), std::move(body));
     request->SetRequestHeader("Content-Type", contentType);
     return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) {
+    return std::shared_ptr<WebRequest>(new WebRequest(std::move(url), true, std::move(body)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostForm(
@@ -157,10 +161,19 @@ bool WebRequest::Start() {
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body_.data());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_.size()));
     }
-    for (const auto& [name, value] : requestHeaders_) {
-        // "Name;" is curl's way of sending a header with an empty value.
-        std::string line = value.empty() ? name + ";" : name + ": " + value;
+    auto appendHeader = [this](const std::string& line) {
         headerList_.reset(curl_slist_append(headerList_.release(), line.c_str()));
+    };
+    for (const auto& [name, value] : requestHeaders_)
+        // "Name;" is curl's way of sending a header with an empty value.
+        appendHeader(value.empty() ? name + ";" : name + ": " + value);
+    if (post_) {
+        // "Name:" removes a header curl would add: its form Content-Type when the caller set
+        // none, and the "Expect: 100-continue" wait before larger bodies.
+        const bool typed = std::ranges::any_of(
+            requestHeaders_, [](const auto& h) { return SameHeaderName(h.first, "Content-Type"); });
+        if (!typed) appendHeader("Content-Type:");
+        appendHeader("Expect:");
     }
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList_.get());
     return true;
@@ -169,6 +182,7 @@ bool WebRequest::Start() {
 void WebRequest::Complete(CURLcode code) {
     if (code != CURLE_OK) {
         result_ = WebRequestResult::ConnectionError;
+        timedOut_ = code == CURLE_OPERATION_TIMEDOUT;
         error_ = errorBuffer_[0] != '\0' ? errorBuffer_.data() : curl_easy_strerror(code);
         text_.clear();
     } else {

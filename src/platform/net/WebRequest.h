@@ -24,6 +24,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   public:
     static std::shared_ptr<WebRequest> Get(std::string url);
     static std::shared_ptr<WebRequest> Post(std::string url, std::string body, std::string_view contentType);
+    // A POST of the body as it is, with no Content-Type header unless the caller sets one.
+    static std::shared_ptr<WebRequest> Post(std::string url, std::string body);
     // A form POST: the fields URL-encoded in the given order, as application/x-www-form-urlencoded.
     static std::shared_ptr<WebRequest> PostForm(
         std::string url, const std::vector<std::pair<std::string, std::string>>& fields);
@@ -52,6 +54,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     long ResponseCode() const { return responseCode_; }
     const std::string& Text() const { return text_; }
     const std::string& Error() const { return error_; }
+    // The request ended because it ran past its time limit (a ConnectionError).
+    bool TimedOut() const { return timedOut_; }
     // Case-insensitive; empty when the response has no such header.
     std::string ResponseHeader(const std::string& name) const;
 
@@ -85,6 +89,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 
     WebRequestResult result_ = WebRequestResult::InProgress;
     long responseCode_ = 0;
+    bool timedOut_ = false;
     std::string text_;
     std::string error_;
 };

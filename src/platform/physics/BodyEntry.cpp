@@ -36,14 +36,11 @@ btTransform CentreParts(btCompoundShape& compound, const std::vector<ColliderEnt
 
 }  // namespace
 
-BodyEntry::BodyEntry(Rigidbody& rigidbody) : rigidbody(rigidbody) {}
+BodyEntry::BodyEntry(Rigidbody& rigidbody) : rigidbody(rigidbody), transform_(rigidbody.transform()) {}
 
 BodyEntry::~BodyEntry() = default;
 
-btTransform BodyEntry::EnginePose() const {
-    const Transform& t = rigidbody.transform();
-    return ToBullet(t.position(), t.rotation());
-}
+btTransform BodyEntry::EnginePose() const { return ToBullet(transform_.position(), transform_.rotation()); }
 
 btTransform BodyEntry::BulletPoseOfObject() const {
     return body_->getWorldTransform() * principal_.inverse();
@@ -104,16 +101,22 @@ void BodyEntry::Readd(btDiscreteDynamicsWorld& world) {
     body_->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void BodyEntry::SyncPose() {
-    if (!body_) return;
-    const Transform& t = rigidbody.transform();
+void BodyEntry::SyncPose(btCollisionWorld& world, bool bounds) {
+    if (!body_ || !transform_.ChangedSince(posedAt_)) return;
+    posedAt_ = Transform::ChangeClock();
     if (rigidbody.isKinematic()) {
         body_->setWorldTransform(EnginePose() * principal_);
-        return;
+    } else {
+        if (SameBits(transform_.position(), lastPosition_) && SameBits(transform_.rotation(), lastRotation_))
+            return;
+        body_->setCenterOfMassTransform(EnginePose() * principal_);
+        RecordPose();
     }
-    if (SameBits(t.position(), lastPosition_) && SameBits(t.rotation(), lastRotation_)) return;
-    body_->setCenterOfMassTransform(EnginePose() * principal_);
-    RecordPose();
+    if (bounds) world.updateSingleAabb(body_.get());
+}
+
+void BodyEntry::UpdateBounds(btCollisionWorld& world) {
+    if (body_) world.updateSingleAabb(body_.get());
 }
 
 void BodyEntry::PushMotion(float dt, Vector3 gravity) {
@@ -153,15 +156,16 @@ void BodyEntry::PushMotion(float dt, Vector3 gravity) {
 void BodyEntry::WritePose() {
     if (!body_ || (rigidbody.isKinematic() && !moved_)) return;
     const btTransform pose = BulletPoseOfObject();
-    Transform& t = rigidbody.transform();
-    t.SetPosition(ToEngine(pose.getOrigin()));
-    t.SetRotation(ToEngine(pose.getRotation()));
+    transform_.SetPosition(ToEngine(pose.getOrigin()));
+    transform_.SetRotation(ToEngine(pose.getRotation()));
 }
 
 void BodyEntry::RecordPose() {
-    const Transform& t = rigidbody.transform();
-    lastPosition_ = t.position();
-    lastRotation_ = t.rotation();
+    lastPosition_ = transform_.position();
+    lastRotation_ = transform_.rotation();
+    // A kinematic body placed by MovePosition/MoveRotation takes its pose back from the Transform
+    // at the next sync, as if moved by hand.
+    if (!rigidbody.isKinematic() || !moved_) posedAt_ = Transform::ChangeClock();
 }
 
 void BodyEntry::PullVelocity() {
@@ -180,11 +184,11 @@ ColliderEntry* BodyEntry::PartAt(int index) const {
 }
 
 Vector3 BodyEntry::Position() const {
-    return body_ ? ToEngine(BulletPoseOfObject().getOrigin()) : rigidbody.transform().position();
+    return body_ ? ToEngine(BulletPoseOfObject().getOrigin()) : transform_.position();
 }
 
 Quaternion BodyEntry::Rotation() const {
-    return body_ ? ToEngine(BulletPoseOfObject().getRotation()) : rigidbody.transform().rotation();
+    return body_ ? ToEngine(BulletPoseOfObject().getRotation()) : transform_.rotation();
 }
 
 Vector3 BodyEntry::LocalCenterOfMass() const { return ToEngine(principal_.getOrigin()); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,6 +12,7 @@
 namespace engine {
 
 class ColliderEntry;
+class Transform;
 
 // The Bullet side of one enabled Rigidbody: a rigid body over the compound of its solid colliders.
 // Bullet's body sits at the centre of mass with the principal axes; `principal_` is that frame
@@ -29,8 +31,11 @@ public:
     void Teardown(btDiscreteDynamicsWorld& world);
     void Readd(btDiscreteDynamicsWorld& world);
 
-    // Before a step: a Transform moved by hand carries the body along; kinematic ones follow it.
-    void SyncPose();
+    // Before a step or a query: a Transform moved by hand since carries the body along; kinematic
+    // ones follow it. With `bounds`, Bullet's bounds of the body follow at once, for the queries.
+    void SyncPose(btCollisionWorld& world, bool bounds);
+    // After a step has moved the body: Bullet's bounds of it, for the queries.
+    void UpdateBounds(btCollisionWorld& world);
     // Before a step: pending moves and forces, gravity and drag, into Bullet's velocities.
     void PushMotion(float dt, Vector3 gravity);
     // After a step.
@@ -54,6 +59,7 @@ private:
     btTransform EnginePose() const;
     btTransform BulletPoseOfObject() const;
 
+    Transform& transform_;
     std::unique_ptr<btCollisionShape> shape_;  // a compound, or empty without solid colliders
     std::unique_ptr<btRigidBody> body_;
     std::vector<ColliderEntry*> parts_;  // compound child index to collider
@@ -61,7 +67,8 @@ private:
     Vector3 inertia_ = Vector3::One();
     Vector3 lastPosition_, impactVelocity_;
     Quaternion lastRotation_;
-    bool moved_ = false;  // MovePosition/MoveRotation placed it in this step
+    std::uint64_t posedAt_ = 0;  // the Transform clock when the body and its Transform last agreed
+    bool moved_ = false;         // MovePosition/MoveRotation placed it in this step
 };
 
 }  // namespace engine

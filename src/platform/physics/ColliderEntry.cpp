@@ -6,15 +6,14 @@
 
 namespace engine {
 
-ColliderEntry::ColliderEntry(Collider& collider) : collider(collider) {}
+ColliderEntry::ColliderEntry(Collider& collider) : collider(collider), transform_(collider.transform()) {}
 
 ColliderEntry::~ColliderEntry() = default;
 
 int ColliderEntry::layer() const { return collider.gameObject().layer(); }
 
 btTransform ColliderEntry::WorldTransform() const {
-    const Transform& t = collider.transform();
-    return ToBullet(t.TransformPoint(collider.center()), t.rotation());
+    return ToBullet(transform_.TransformPoint(collider.center()), transform_.rotation());
 }
 
 void ColliderEntry::RebuildShape() {
@@ -31,6 +30,7 @@ void ColliderEntry::AddStandalone(btCollisionWorld& world) {
         object_->setCollisionFlags(object_->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     object_->setUserPointer(this);
     world.addCollisionObject(object_.get());
+    posedAt_ = Transform::ChangeClock();
 }
 
 void ColliderEntry::RemoveStandalone(btCollisionWorld& world) {
@@ -45,8 +45,11 @@ void ColliderEntry::Readd(btCollisionWorld& world) {
     world.addCollisionObject(object_.get());
 }
 
-void ColliderEntry::SyncPose() {
-    if (object_) object_->setWorldTransform(WorldTransform());
+void ColliderEntry::SyncPose(btCollisionWorld& world, bool bounds) {
+    if (!object_ || !transform_.ChangedSince(posedAt_)) return;
+    object_->setWorldTransform(WorldTransform());
+    if (bounds) world.updateSingleAabb(object_.get());
+    posedAt_ = Transform::ChangeClock();
 }
 
 ColliderEntry* ColliderEntry::Of(const btCollisionObject& object, int part) {

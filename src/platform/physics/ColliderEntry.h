@@ -9,6 +9,7 @@
 namespace engine {
 
 class BodyEntry;
+class Transform;
 
 // Friction of every surface; Bullet multiplies the two, so a pair meets with 0.6.
 inline constexpr btScalar kSurfaceFriction = 0.7745967f;
@@ -38,7 +39,9 @@ public:
     void AddStandalone(btCollisionWorld& world);
     void RemoveStandalone(btCollisionWorld& world);
     void Readd(btCollisionWorld& world);
-    void SyncPose();
+    // Puts its own object where the collider now is, when its transform changed since; with
+    // `bounds`, Bullet's bounds of the object follow at once, for the queries.
+    void SyncPose(btCollisionWorld& world, bool bounds);
 
     // The collider behind a Bullet object (and compound part), or null.
     static ColliderEntry* Of(const btCollisionObject& object, int part);
@@ -47,7 +50,9 @@ public:
 
 private:
     std::unique_ptr<btCollisionShape> shape_;
+    const Transform& transform_;
     std::unique_ptr<btCollisionObject> object_;
+    std::uint64_t posedAt_ = 0;  // the Transform clock when the object last took its pose
 };
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <btBulletCollisionCommon.h>
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/Object.h"
 #include "platform/physics/BodyEntry.h"
@@ -15,12 +14,6 @@
 namespace engine {
 
 namespace {
-
-struct Touch {
-    ColliderEntry* first = nullptr;
-    ColliderEntry* second = nullptr;
-    std::vector<ContactPoint> onFirst;  // normals towards first
-};
 
 Vector3 VelocityOf(const ColliderEntry& c) { return c.body ? c.body->impactVelocity() : Vector3::Zero(); }
 
@@ -42,8 +35,13 @@ std::vector<ContactPoint> Flipped(std::vector<ContactPoint> contacts) {
 
 bool MovesFreely(const ColliderEntry& c) { return c.body && c.body->movesFreely(); }
 
-std::map<ContactTracker::Pair, Touch> ReadManifolds(btDispatcher& dispatcher) {
-    std::map<ContactTracker::Pair, Touch> touches;
+Collider* Resolve(std::uint64_t key) { return dynamic_cast<Collider*>(Object::Resolve(ObjectIdOfKey(key))); }
+
+}  // namespace
+
+// Every contact point of this step, by pair and, within a pair, in Bullet's order.
+void ContactTracker::ReadManifolds(btDispatcher& dispatcher) {
+    points_.clear();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < m->getNumContacts(); ++j) {
@@ -57,42 +55,52 @@ std::map<ContactTracker::Pair, Touch> ReadManifolds(btDispatcher& dispatcher) {
                 std::swap(a, b);
                 normal = -normal;
             }
-            Touch& t = touches[{std::min(keyA, keyB), std::max(keyA, keyB)}];
-            t.first = a;
-            t.second = b;
-            t.onFirst.push_back({ToEngine((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f), normal,
-                                 p.getDistance()});
+            points_.push_back({{std::min(keyA, keyB), std::max(keyA, keyB)},
+                               points_.size(),
+                               a,
+                               b,
+                               {ToEngine((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f), normal,
+                                p.getDistance()}});
         }
     }
-    return touches;
+    std::sort(points_.begin(), points_.end(), [](const PairPoint& x, const PairPoint& y) {
+        return x.pair != y.pair ? x.pair < y.pair : x.read < y.read;
+    });
 }
 
-Collider* Resolve(std::uint64_t key) { return dynamic_cast<Collider*>(Object::Resolve(ObjectIdOfKey(key))); }
-
-}  // namespace
-
 void ContactTracker::Collect(btDispatcher& dispatcher) {
-    std::set<Pair> touching, overlapping;
-    for (auto& [pair, t] : ReadManifolds(dispatcher)) {
-        if (t.first->collider.isTrigger() || t.second->collider.isTrigger()) {
-            overlapping.insert(pair);
+    ReadManifolds(dispatcher);
+    touchingNow_.clear();
+    overlappingNow_.clear();
+    for (auto first = points_.begin(); first != points_.end();) {
+        const auto last =
+            std::find_if(first, points_.end(), [&](const PairPoint& p) { return p.pair != first->pair; });
+        const Pair pair = first->pair;
+        const ColliderEntry& a = *first->first;
+        const ColliderEntry& b = *first->second;
+        if (a.collider.isTrigger() || b.collider.isTrigger()) {
+            overlappingNow_.push_back(pair);
             if (!overlapping_.count(pair)) queue_.push_back({Message::Kind::TriggerEnter, pair, {}, {}});
-        } else if (MovesFreely(*t.first) || MovesFreely(*t.second)) {
-            touching.insert(pair);
-            if (!touching_.count(pair))
-                queue_.push_back({Message::Kind::Collision, pair, Describe(*t.first, *t.second, t.onFirst),
-                                  Describe(*t.second, *t.first, Flipped(t.onFirst))});
+        } else if (MovesFreely(a) || MovesFreely(b)) {
+            touchingNow_.push_back(pair);
+            if (!std::binary_search(touching_.begin(), touching_.end(), pair)) {
+                std::vector<ContactPoint> onFirst;
+                for (auto p = first; p != last; ++p) onFirst.push_back(p->onFirst);
+                queue_.push_back({Message::Kind::Collision, pair, Describe(a, b, onFirst),
+                                  Describe(b, a, Flipped(onFirst))});
+            }
         }
+        first = last;
     }
     for (auto it = overlapping_.begin(); it != overlapping_.end();) {
-        if (overlapping.count(*it)) {
+        if (std::binary_search(overlappingNow_.begin(), overlappingNow_.end(), *it)) {
             ++it;
             continue;
         }
         queue_.push_back({Message::Kind::TriggerExit, *it, {}, {}});
         it = overlapping_.erase(it);
     }
-    touching_ = std::move(touching);
+    std::swap(touching_, touchingNow_);
 }
 
 void ContactTracker::Deliver(PhysicsWorld& world) {

@@ -10,6 +10,7 @@ class btDispatcher;
 
 namespace engine {
 
+class ColliderEntry;
 class PhysicsWorld;
 
 // Turns Bullet's contact manifolds into messages: a solid pair that starts touching (with at least
@@ -29,14 +30,27 @@ public:
     std::vector<std::uint64_t> Forget(std::uint64_t collider);
 
 private:
+    // A contact point of a pair, normal towards the first collider.
+    struct PairPoint {
+        Pair pair;
+        std::size_t read;  // its place in Bullet's order
+        ColliderEntry* first;
+        ColliderEntry* second;
+        ContactPoint onFirst;
+    };
     struct Message {
         enum class Kind { Collision, TriggerEnter, TriggerExit } kind;
         Pair pair;
         Collision toFirst, toSecond;
     };
 
-    std::set<Pair> touching_;     // solid pairs in contact after the last step
+    void ReadManifolds(btDispatcher& dispatcher);
+
+    std::vector<Pair> touching_;  // solid pairs in contact after the last step, in order
     std::set<Pair> overlapping_;  // trigger pairs whose enter went out
+    // The last step's points and pairs, kept for their room.
+    std::vector<PairPoint> points_;
+    std::vector<Pair> touchingNow_, overlappingNow_;
     std::vector<Message> queue_;
 };
 

@@ -11,10 +11,9 @@ void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().SetGravity(gravi
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit, int layerMask,
                       QueryTriggers triggers) {
-    const std::vector<RaycastHit> hits = RaycastAll(origin, direction, maxDistance, layerMask, triggers);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    PhysicsWorld& world = PhysicsWorld::Get();
+    world.Sync();
+    return RayQuery{origin, direction, maxDistance, layerMask, triggers}.Nearest(world.collisionWorld(), hit);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/BodyEntry.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ColliderEntry.h"
@@ -38,6 +39,7 @@ PhysicsWorld::~PhysicsWorld() {
 void PhysicsWorld::AddCollider(Collider& collider) {
     colliders_[PhysicsKey(collider)] = std::make_unique<ColliderEntry>(collider);
     structureDirty_ = true;
+    walkStale_ = true;
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -55,6 +57,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
     for (std::uint64_t other : contacts_.Forget(it->first))
         if (ColliderEntry* o = FindCollider(other)) ended.push_back(&o->collider);
     colliders_.erase(it);
+    walkStale_ = true;
     for (Collider* other : ended) SendTriggerExit(collider, *other);
 }
 
@@ -69,6 +72,7 @@ void PhysicsWorld::AddBody(Rigidbody& rigidbody) {
     bodies_[PhysicsKey(rigidbody)] = std::make_unique<BodyEntry>(rigidbody);
     MarkCollidersBelow(rigidbody);  // they may move over from a body above or from being static
     structureDirty_ = true;
+    walkStale_ = true;
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
@@ -83,6 +87,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& rigidbody) {
         }
     bodies_.erase(it);
     structureDirty_ = true;
+    walkStale_ = true;
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody& rigidbody) {
@@ -167,19 +172,42 @@ void PhysicsWorld::ReaddAll() {
 
 void PhysicsWorld::Sync() {
     SyncStructure();
-    for (auto& [key, c] : colliders_) c->SyncPose();
-    for (auto& [key, b] : bodies_) b->SyncPose();
-    world_->updateAabbs();  // queries find objects through their bounds
+    SyncPoses(true);  // queries find objects through their bounds
+    if (!boundsBehind_) return;
+    boundsBehind_ = false;
+    for (BodyEntry* b : Walk().bodies) b->UpdateBounds(*world_);
+}
+
+void PhysicsWorld::SyncPoses(bool bounds) {
+    const std::uint64_t now = Transform::ChangeClock();
+    if (now == posesSyncedAt_) return;  // no transform changed anywhere
+    for (ColliderEntry* c : Walk().colliders) c->SyncPose(*world_, bounds);
+    for (BodyEntry* b : walk_.bodies) b->SyncPose(*world_, bounds);
+    posesSyncedAt_ = now;
+}
+
+const PhysicsWorld::WalkOrder& PhysicsWorld::Walk() {
+    if (!walkStale_) return walk_;
+    walkStale_ = false;
+    walk_.colliders.clear();
+    for (auto& [key, c] : colliders_) walk_.colliders.push_back(c.get());
+    walk_.bodies.clear();
+    for (auto& [key, b] : bodies_) walk_.bodies.push_back(b.get());
+    return walk_;
 }
 
 void PhysicsWorld::Step() {
     const float dt = Time::fixedDeltaTime();
-    Sync();
-    for (auto& [key, b] : bodies_) b->PushMotion(dt, gravity_);
-    world_->stepSimulation(dt, 1, dt);
+    SyncStructure();
+    SyncPoses(false);
+    const std::vector<BodyEntry*>& bodies = Walk().bodies;
+    for (BodyEntry* b : bodies) b->PushMotion(dt, gravity_);
+    // A step computes every object's bounds, then moves the bodies away from theirs.
+    if (world_->stepSimulation(dt, 1, dt) == 0) world_->updateAabbs();
+    boundsBehind_ = true;
     // Poses are recorded once all are written: a body's Transform may sit below another's.
-    for (auto& [key, b] : bodies_) b->WritePose();
-    for (auto& [key, b] : bodies_) {
+    for (BodyEntry* b : bodies) b->WritePose();
+    for (BodyEntry* b : bodies) {
         b->RecordPose();
         b->PullVelocity();
     }

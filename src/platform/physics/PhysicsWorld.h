@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Object.h"
 #include "platform/math/Vector3.h"
@@ -50,7 +51,8 @@ public:
     const BodyEntry* BuiltBody(const Rigidbody& rigidbody);
     ColliderEntry* FindCollider(std::uint64_t key) const;
 
-    // Brings Bullet up to date with the components and with transforms moved by hand.
+    // Brings Bullet up to date for a query: with the components, with the transforms moved by
+    // hand since the last sync, and with the bounds of what the last step moved.
     void Sync();
     void Step();
 
@@ -61,7 +63,17 @@ public:
     void SetLayersIgnored(int a, int b, bool ignore);
 
 private:
+    // The entries in the maps' order, for the walks of every sync and step.
+    struct WalkOrder {
+        std::vector<ColliderEntry*> colliders;
+        std::vector<BodyEntry*> bodies;
+    };
+
     void SyncStructure();
+    // Objects follow the transforms that changed since the last time; with `bounds`, so do their
+    // bounds in Bullet.
+    void SyncPoses(bool bounds);
+    const WalkOrder& Walk();
     BodyEntry* FindBody(std::uint64_t key) const;
     BodyEntry* OwnerOf(const ColliderEntry& collider) const;
     std::vector<ColliderEntry*> PartsOf(const BodyEntry& body) const;
@@ -77,10 +89,14 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::map<std::uint64_t, std::unique_ptr<ColliderEntry>> colliders_;
     std::map<std::uint64_t, std::unique_ptr<BodyEntry>> bodies_;
+    WalkOrder walk_;
+    bool walkStale_ = true;  // made again after an entry came or went
     ContactTracker contacts_;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     bool structureDirty_ = false;
-    bool refilter_ = false;  // the layer matrix changed: pairs are formed again
+    bool refilter_ = false;            // the layer matrix changed: pairs are formed again
+    bool boundsBehind_ = false;        // the last step moved bodies after Bullet took their bounds
+    std::uint64_t posesSyncedAt_ = 0;  // the Transform clock at the last pose sync
 };
 
 }  // namespace engine

@@ -14,10 +14,15 @@ Vector2 RectTransform::ScreenPosition() const {
     return anchor + anchoredPosition;
 }
 
+void Graphic::SetAlphaInChildren(GameObject& root, float alpha) {
+    for (Graphic* graphic : root.GetComponentsInChildren<Graphic>(true)) graphic->SetAlpha(alpha);
+}
+
 bool Selectable::IsInteractable() const {
     if (!interactable || !isActiveAndEnabled()) return false;
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (const auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable) return false;
+        if (const auto* group = t->gameObject().GetComponent<CanvasGroup>(); group && !group->interactable)
+            return false;
     return true;
 }
 

@@ -25,13 +25,34 @@ public:
     Vector2 ScreenPosition() const;
 };
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-
-class Text : public Component {
+// A widget drawn with a colour: texts and images. Fades and dimming change its alpha.
+class Graphic : public Component {
 public:
+    Color color = Color::White();
+
+    void SetAlpha(float alpha) { color.a = alpha; }
+    // Every graphic on `root` and its descendants, shown or hidden, gets `alpha`.
+    static void SetAlphaInChildren(GameObject& root, float alpha);
+};
+
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+class Text : public Graphic {
+public:
+    Text() { color = Color::Black(); }
+
     std::string text;
     int fontSize = 14;
-    Color color = Color::Black();
     TextAlignment alignment = TextAlignment::UpperLeft;
 };
 
@@ -44,10 +65,9 @@ public:
 
 enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
-class Image : public Component {
+class Image : public Graphic {
 public:
     std::string sprite;  // a sprite's name
-    Color color = Color::White();
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     bool raycastTarget = true;
@@ -71,9 +91,9 @@ class Toggle : public Selectable {
 public:
     UIEvent<bool> onValueChanged;
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);                    // raises onValueChanged when it changes
+    void SetIsOn(bool on);  // raises onValueChanged when it changes
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
-    bool Press();                             // flips it, as a tap does
+    bool Press();  // flips it, as a tap does
 
 private:
     bool isOn_ = true;
@@ -86,7 +106,7 @@ public:
     bool wholeNumbers = false;
     UIEvent<float> onValueChanged;
     float value() const { return value_; }
-    void SetValue(float v);                   // clamped (and rounded); raises onValueChanged on change
+    void SetValue(float v);  // clamped (and rounded); raises onValueChanged on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
 
@@ -101,8 +121,8 @@ public:
     UIEvent<const std::string&> onValueChanged;
     UIEvent<const std::string&> onEndEdit;
     const std::string& text() const { return text_; }
-    void SetText(const std::string& t);       // raises onValueChanged on change
-    void Type(const std::string& t);          // as the player types and confirms: onEndEdit too
+    void SetText(const std::string& t);  // raises onValueChanged on change
+    void Type(const std::string& t);     // as the player types and confirms: onEndEdit too
 
 private:
     std::string text_;

@@ -51,6 +51,12 @@ class WebRequestTest : public ::testing::Test {
         routes.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
         });
+        routes.Post("/headers", [](const httplib::Request& req, httplib::Response& res) {
+            std::string names;
+            for (const auto& [name, value] : req.headers)
+                if (!name.starts_with("REMOTE_") && !name.starts_with("LOCAL_")) names += name + ";";
+            res.set_content(names + std::to_string(req.body.size()), "text/plain");
+        });
         routes.Get("/moved",
                    [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo"); });
         routes.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
@@ -160,6 +166,26 @@ INSTANTIATE_TEST_SUITE_P(, WebRequestOutcomeTest,
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) == Delivery::Poll ? "_Poll" : "_Blocking");
                          });
+
+// A large body too: curl's own Content-Type and "Expect: 100-continue" are left out.
+TEST_F(WebRequestTest, ARawPostSendsOnlyTheCallersHeaders) {
+    auto request = WebRequest::Post(Http("/headers"), std::string(2 * 1024 * 1024, 'x'));
+    request->SetRequestHeader("X-Token", "1");
+    EXPECT_EQ(request->SendBlocking(), WebRequestResult::Success);
+    EXPECT_EQ(request->Text(), "Accept;Content-Length;Host;X-Token;2097152");
+}
+
+TEST_F(WebRequestTest, OnlyARequestPastItsLimitReportsTimedOut) {
+    auto late = WebRequest::Get(Http("/delay/2000"));
+    late->SetTimeout(0.2);
+    late->SendBlocking();
+    EXPECT_TRUE(late->TimedOut());
+    for (auto& other : {WebRequest::Get(ClosedPortUrl()), WebRequest::Get(Http("/missing"))}) {
+        other->SetTimeout(0.2);
+        other->SendBlocking();
+        EXPECT_FALSE(other->TimedOut()) << other->Url();
+    }
+}
 
 TEST_F(WebRequestTest, RequestsInFlightCompleteOverPollsWithoutBeingHeld) {
     const auto caller = std::this_thread::get_id();

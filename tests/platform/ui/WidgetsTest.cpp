@@ -79,6 +79,22 @@ TEST_F(WidgetsTest, ValueWidgetsNotifyOnlyOnChangeAndKeepTheirRange) {
     EXPECT_EQ(ended, "1234");
 }
 
+// Texts and images are graphics: one call sets the alpha of a whole subtree, hidden parts too,
+// and leaves the colours.
+TEST_F(WidgetsTest, GraphicsTakeAnAlphaAcrossTheirChildren) {
+    auto* label = canvas->transform().Find("Play")->gameObject().AddComponent<Text>();
+    auto* hidden = GameObject::Create("Hidden", &canvas->transform());
+    auto* image = hidden->AddComponent<Image>();
+    image->color = {1, 0.5f, 0, 1};
+    hidden->SetActive(false);
+    auto* outside = GameObject::Create("Outside")->AddComponent<Image>();
+
+    Graphic::SetAlphaInChildren(*canvas, 0.7f);
+    EXPECT_EQ(label->color, (Color{0, 0, 0, 0.7f}));
+    EXPECT_EQ(image->color, (Color{1, 0.5f, 0, 0.7f}));
+    EXPECT_EQ(outside->color, Color::White());
+}
+
 TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
     Input::PressKey(KeyCode::Escape);
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));

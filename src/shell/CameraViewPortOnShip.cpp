@@ -1,0 +1,5 @@
+#include "shell/CameraViewPortOnShip.h"
+
+engine::Transform* CameraViewPortOnShip::GetViewPort() const {
+    return cameraViewPort ? &cameraViewPort->transform() : nullptr;
+}
