@@ -1,5 +1,6 @@
 #include "app/AutoplayDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <limits>
@@ -31,9 +32,31 @@ constexpr float kAbeamAngle = 80;
 constexpr float kFingerReach = 120;  // pixels from the wheel's centre
 constexpr int kFingerId = 7;
 
-bool CanPress(const char* path) {
-    engine::Button* b = engine::UI::FindButton(path);
+// What a lookup of the object at `path` and its T finds (UI::FindButton for a button): the
+// component held, while its object is still shown.
+template <class T>
+T* ShownAt(engine::Ref<T>& held, const char* path) {
+    T* c = held.Get();
+    if (!c || !c->gameObject().activeInHierarchy()) {
+        engine::GameObject* o = engine::GameObject::Find(path);
+        held = c = o ? o->GetComponent<T>() : nullptr;
+    }
+    return c;
+}
+
+bool CanPress(engine::Ref<engine::Button>& held, const char* path) {
+    engine::Button* b = ShownAt(held, path);
     return b && b->IsInteractable();
+}
+
+// As UI::Click(path) does.
+void Click(engine::Ref<engine::Button>& held, const char* path) {
+    if (engine::Button* b = ShownAt(held, path)) b->Press();
+}
+
+// Whether FindObjectOfType or FindObjectsOfType would still return `c`.
+bool StillFound(const engine::Component* c) {
+    return c && c->enabled() && c->gameObject().activeInHierarchy();
 }
 
 }  // namespace
@@ -45,6 +68,7 @@ void AutoplayDriver::AfterFrame() {
         wheelHeld_ = false;
         resultTaken_ = false;
         framesInScene_ = 0;
+        refs_ = {};
         engine::Input::SetFingers({});
     }
     // A player sees a scene once it has run a frame: its components have started.
@@ -56,18 +80,18 @@ void AutoplayDriver::AfterFrame() {
 }
 
 void AutoplayDriver::InMenu() {
-    if (CanPress(kPlay)) engine::UI::Click(kPlay);
+    if (CanPress(refs_.play, kPlay)) Click(refs_.play, kPlay);
 }
 
 void AutoplayDriver::InBattle() {
     if (TakeResult()) return;
-    if (CanPress(kSail)) engine::UI::Click(kSail);
+    if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
     Steer();
-    if (CanPress(kFire)) engine::UI::Click(kFire);
+    if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
 }
 
 bool AutoplayDriver::TakeResult() {
-    if (!CanPress(kResultToMenu)) return false;
+    if (!CanPress(refs_.resultToMenu, kResultToMenu)) return false;
     if (!resultTaken_) {
         resultTaken_ = true;
         ++results_;
@@ -78,17 +102,30 @@ bool AutoplayDriver::TakeResult() {
                                        health ? health->maxHealth : 0.0f));
         engine::Input::SetFingers({});
     }
-    if (!Done()) engine::UI::Click(kResultToMenu);
+    if (!Done()) Click(refs_.resultToMenu, kResultToMenu);
     return true;
 }
 
+// The enemies FindObjectsOfType finds, asked again when one is gone or none has come yet (they
+// all come in one frame).
+const std::vector<engine::Ref<EnemyShip>>& AutoplayDriver::Enemies() {
+    auto& held = refs_.enemies;
+    if (held.empty() || std::any_of(held.begin(), held.end(), [](auto& e) { return !StillFound(e.Get()); })) {
+        const std::vector<EnemyShip*> found = engine::FindObjectsOfType<EnemyShip>();
+        held.assign(found.begin(), found.end());
+    }
+    return held;
+}
+
 void AutoplayDriver::Steer() {
-    auto* ship = engine::FindObjectOfType<StatusShipController>();
+    if (!StillFound(refs_.ship.Get())) refs_.ship = engine::FindObjectOfType<StatusShipController>();
+    StatusShipController* ship = refs_.ship.Get();
     if (!ship) return;
     const engine::Transform& hull = ship->transform();
     float nearest = std::numeric_limits<float>::infinity();
     engine::Vector3 toEnemy;
-    for (EnemyShip* enemy : engine::FindObjectsOfType<EnemyShip>()) {
+    for (const auto& held : Enemies()) {
+        EnemyShip* enemy = held.Get();
         if (enemy->IsDrown()) continue;
         engine::Vector3 d = enemy->transform().position() - hull.position();
         d.y = 0;
@@ -111,8 +148,7 @@ void AutoplayDriver::Steer() {
 }
 
 void AutoplayDriver::HoldWheelAt(float wheelAngle) {
-    auto* wheel = engine::GameObject::Find(kWheel);
-    auto* rect = wheel ? wheel->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* rect = ShownAt(refs_.wheel, kWheel);
     if (!rect) return;
     if (!wheelHeld_) wheelHeld_ = engine::UI::PointerDown(kWheel);
     const float radians = wheelAngle * engine::Mathf::Deg2Rad;

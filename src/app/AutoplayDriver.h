@@ -1,7 +1,16 @@
 #pragma once
 #include <string>
+#include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
+
+class EnemyShip;
+class StatusShipController;
+namespace engine {
+class Button;
+class RectTransform;
+}  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
 // answers through input only. In the menu it taps Play; in the battle it sets the sails, holds
@@ -22,6 +31,7 @@ private:
     bool TakeResult();
     void Steer();
     void HoldWheelAt(float wheelAngle);
+    const std::vector<engine::Ref<EnemyShip>>& Enemies();
 
     int battles_;
     int results_ = 0;
@@ -29,4 +39,14 @@ private:
     bool resultTaken_ = false;
     std::string lastScene_;
     int framesInScene_ = 0;
+
+    // What it looks at in the current scene, held by handle from frame to frame and looked up
+    // again when the scene changes or a handle no longer finds what the lookup would.
+    struct SceneRefs {
+        engine::Ref<engine::Button> play, sail, fire, resultToMenu;
+        engine::Ref<engine::RectTransform> wheel;
+        engine::Ref<StatusShipController> ship;
+        std::vector<engine::Ref<EnemyShip>> enemies;
+    };
+    SceneRefs refs_;
 };

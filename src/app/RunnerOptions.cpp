@@ -58,6 +58,7 @@ std::string RunnerUsage() {
            "  --language NAME    the device language (default English)\n"
            "  --memory MB        the device memory (default 4096)\n"
            "  --log FILE         also write the log to FILE\n"
+           "  --audio-out FILE   write what the run played to FILE, a WAV file (nothing plays aloud)\n"
            "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
            "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
@@ -100,7 +101,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.development = true;
         } else if (a == "--asset-bundles") {
             o.assetBundles = true;
-        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log") {
+        } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
+                   a == "--audio-out") {
             auto v = value();
             if (!v) return std::nullopt;
             if (a == "--assets") o.assetsDir = *v;
@@ -110,9 +112,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                     return bad(*v, "a language name such as English or Russian");
                 o.language = *v;
             }
-            if (a == "--log") {
+            if (a == "--log" || a == "--audio-out") {
                 if (v->empty()) return bad(*v, "a file name");
-                o.logFile = *v;
+                (a == "--log" ? o.logFile : o.audioOut) = *v;
             }
         } else if (a == "--server") {
             auto v = value();

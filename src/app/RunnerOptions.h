@@ -15,6 +15,7 @@ struct RunnerOptions {
     std::optional<std::string> language;
     std::optional<int> memoryMB;
     std::string logFile;
+    std::string audioOut;  // a WAV file of everything the run played
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged

@@ -1,13 +1,14 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
-#include <iostream>
-
 #include <fmt/format.h>
 
+#include <iostream>
 #include <limits>
 #include <optional>
 
 #include "app/AutoplayDriver.h"
 #include "app/RunnerOptions.h"
+#include "platform/audio/AudioFileWriter.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
     engine::Engine app(engineOptions);
     if (!engine::Debug::SetLogFile(options->logFile)) {
         std::cerr << "navalbattle: cannot open the log file " << options->logFile << " for writing\n";
+        return 2;
+    }
+    // Made before the first frame, so the file covers the whole run.
+    std::optional<engine::AudioFileWriter> audioOut;
+    if (!options->audioOut.empty() && !audioOut.emplace(options->audioOut).ok()) {
+        std::cerr << "navalbattle: cannot open the audio file " << options->audioOut << " for writing\n";
         return 2;
     }
     if (options->dataDir.empty())
@@ -70,5 +77,10 @@ int main(int argc, char** argv) {
         }
     }
     app.Shutdown();
+    if (audioOut)
+        engine::Debug::Log(
+            fmt::format("Audio: {:.3f} s written to {}; the run lasted {:.3f} s",
+                        static_cast<double>(audioOut->framesWritten()) / engine::AudioMixer::kSampleRate,
+                        options->audioOut, engine::Time::realtimeSinceStartup()));
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "battle/NGameMenu.h"
 #include "battle/ScoreResult.h"
 #include "foundation/CDebug.h"
+#include "foundation/SoundPlayer.h"
 #include "platform/core/RunState.h"
 #include "platform/core/World.h"
 #include "platform/math/Random.h"
@@ -296,6 +297,7 @@ void EnemyShip::Die() {
         handler();
     }
     engine::Instantiate(ExplosionBig, transform().position(), transform().rotation());
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->Play("ship is destroyed", 1);
     engine::Destroy(fire_.Get());
     engine::Destroy(steam_.Get());
     DestroyPurpose();

@@ -1,12 +1,10 @@
 #include "battle/GunShoot.h"
 
 #include "battle/CannonBallController.h"
+#include "foundation/SoundPlayer.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/RunState.h"
 #include "platform/math/Random.h"
 #include "platform/physics/Rigidbody.h"
-
-GunShoot::Statics& GunShoot::S() { return engine::PerRun<Statics>(); }
 
 void GunShoot::Shoot() {
     if (dataGun) StartCoroutine(ShootAfterDelay());
@@ -25,6 +23,6 @@ engine::Routine GunShoot::ShootAfterDelay() {
         body->AddForce(gun.up() * (forceValueUp * rise));
         body->AddForce(gun.right() * (forceValueRight * spread));
     }
-    S().onShootSound.Raise(shootAudioName, 1.0f);
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->Play(shootAudioName, 1);
     engine::Instantiate(dataGun->ExplosionShoot(), gun.position(), gun.rotation());
 }

@@ -1,10 +1,8 @@
 #pragma once
 #include <memory>
-#include <string>
 
 #include "battle/DataGun.h"
 #include "platform/core/Component.h"
-#include "platform/core/Event.h"
 #include "platform/core/Routine.h"
 
 // One gun of the player's ship: a shot launches a cannonball along the gun's forward axis, with
@@ -19,13 +17,6 @@ public:
     static constexpr float mixAccurX = -2;
     static constexpr float maxAccurX = 2;
     static constexpr const char* shootAudioName = "canon shoot";
-
-    struct Statics {
-        // (sound name, volume) of every shot; the engine has no audio player yet, so whoever
-        // plays sounds listens here.
-        engine::Event<const std::string&, float> onShootSound;
-    };
-    static Statics& S();
 
     std::shared_ptr<const DataGun> dataGun;  // set by the template
     float damage = 1;                        // carried by every ball this gun fires

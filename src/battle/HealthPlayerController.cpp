@@ -4,6 +4,7 @@
 #include "battle/PanelHealthController.h"
 #include "battle/ScoreResult.h"
 #include "battle/StatusShipController.h"
+#include "foundation/SoundPlayer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/core/Time.h"
@@ -51,7 +52,7 @@ void HealthPlayerController::Fill() {
 }
 
 void HealthPlayerController::Lose() {
-    S().onLoseSound.Raise(loseAudioName, 1.0f);
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->Play(loseAudioName, 1);
     if (NGameMenu* menu = NGameMenu::S().Instance.Get()) menu->OnLost();
     ScoreResult::StatLose();
     engine::Time::SetTimeScale(engine::Time::timeScale() * 0.5f);

@@ -1,6 +1,4 @@
 #pragma once
-#include <string>
-
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -11,9 +9,6 @@ class HealthPlayerController : public engine::Component {
 public:
     struct Statics {
         engine::Event<> OnDeath;  // raised once, when the health reaches 0
-        // (sound name, volume) at the loss; the engine has no audio player yet, so whoever
-        // plays sounds listens here.
-        engine::Event<const std::string&, float> onLoseSound;
     };
     static Statics& S();
 

@@ -12,14 +12,18 @@
 #include "battle/StatusShipController.h"
 #include "battle/WindContorller.h"
 #include "battle/WindDirectionShow.h"
+#include "foundation/PauseSoundController.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Quaternion.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/AudioObjects.h"
 #include "scenes/BattleCanvas.h"
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/ShipPrefabs.h"
 
 namespace scenes {
@@ -96,6 +100,7 @@ void BuildCamera(GameObject& ship) {
     camera->transform().SetPosition({0, 18, -50});
     camera->transform().LookAt({0, 0, 30});
     camera->AddComponent<engine::Camera>();
+    camera->AddComponent<engine::AudioListener>();
     camera->AddComponent<CameraSmartWarController>()->tShip = &ship;
 }
 
@@ -112,6 +117,9 @@ void BuildBattleScene() {
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     BuildBattleHud(*BuildBattleCanvas());
     BuildEnemySpawner();
+    BuildSoundPlayer();
+    GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();
+    BuildPirateMusic();
 }
 
 }  // namespace scenes

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/resources/Resources.h"
 #include "scenes/HangarShips.h"
 #include "scenes/SceneWidgets.h"
 #include "shell/ButtonBuyShip.h"
@@ -160,7 +162,7 @@ void BuildWallet(GameObject& canvas, HangarWidgets& out) {
     GameObject* wallet = Area("Money", canvas, {760, 470}, {320, 90});
     wallet->AddComponent<engine::Image>()->sprite = "coin";
     auto* money = wallet->AddComponent<MoneyPanel>();
-    money->clipCoin = "coin";
+    money->clipCoin = engine::Resources::Load<engine::AudioClip>("Sounds/coins");
     money->textMoneyBack = Label("Back", *wallet, {40, -2}, 40);
     money->textMoney = Label("Amount", *wallet, {40, 0}, 40);
     out.wallet = wallet;

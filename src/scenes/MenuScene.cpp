@@ -1,10 +1,15 @@
 #include "scenes/MenuScene.h"
 
 #include "foundation/AlertView.h"
+#include "foundation/MusicVolumeBar.h"
+#include "foundation/PlayClick.h"
+#include "foundation/SoundVolumeBar.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
 #include "scenes/HangarWidgets.h"
+#include "scenes/MusicPrefabs.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
 #include "shell/NMenu.h"
@@ -28,10 +33,36 @@ struct AudioSwitch {
     }
 };
 
+// A button that clicks.
+GameObject* ClickButton(const std::string& name, GameObject& parent, const std::string& caption,
+                        engine::Vector2 position) {
+    GameObject* button = TextButton(name, parent, caption, position);
+    button->AddComponent<PlayClick>();
+    return button;
+}
+
 // Both buttons sit in one place; only one of them shows.
 AudioSwitch MakeSwitch(GameObject& panel, const std::string& name, const std::string& key, float y) {
-    return {TextButton(name + "Enabled", panel, "[" + key + "_on]", {0, y}),
-            TextButton(name + "Disabled", panel, "[" + key + "_off]", {0, y})};
+    return {ClickButton(name + "Enabled", panel, "[" + key + "_on]", {0, y}),
+            ClickButton(name + "Disabled", panel, "[" + key + "_off]", {0, y})};
+}
+
+// A volume slider under its switch; dragging it to 0 or up from 0 flips the switch, which then
+// shows its other button.
+template <class Bar>
+void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch& audioSwitch,
+                   bool (*enabled)(), float y) {
+    GameObject* object = GameObject::Create(name, &panel.transform());
+    auto* rect = object->AddComponent<engine::RectTransform>();
+    rect->anchoredPosition = {0, y};
+    rect->sizeDelta = {500, 40};
+    auto* slider = object->AddComponent<engine::Slider>();
+    const Ref<Bar> bar = object->AddComponent<Bar>();
+    slider->onValueChanged.AddListener([bar, audioSwitch, enabled](float) {
+        if (!bar) return;
+        bar->OnValueChange();
+        audioSwitch.Show(enabled());
+    });
 }
 
 // The no-connection alert, kept for the whole run: its own canvas with the hidden window.
@@ -51,19 +82,23 @@ void BuildAlert() {
 void BuildMenuScene() {
     BuildAlert();
     BuildBonusObjects();
+    BuildSoundPlayer();
+    BuildMusicPlayer();
     auto* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
-    GameObject* play = TextButton("Play", *canvas, "[play]", {0, 60});
-    GameObject* settings = TextButton("Settings", *canvas, "[settings]", {0, -80});
+    GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
+    GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
     panel->AddComponent<engine::Image>();
     LocalizedText("Caption", *panel, "[settings]", {0, 250}, 48);
-    const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 100);
-    const AudioSwitch music = MakeSwitch(*panel, "Music", "music", -40);
-    GameObject* back = TextButton("Back", *panel, "[back]", {0, -220});
+    const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 150);
+    MakeVolumeBar<SoundVolumeBar>(*panel, "SoundVolume", sound, UserSettings::SoundEnabled, 70);
+    const AudioSwitch music = MakeSwitch(*panel, "Music", "music", -10);
+    MakeVolumeBar<MusicVolumeBar>(*panel, "MusicVolume", music, UserSettings::MusicEnabled, -90);
+    GameObject* back = ClickButton("Back", *panel, "[back]", {0, -220});
     panel->SetActive(false);
 
     Ref<NMenu> menu = GameObject::Create("Menu")->AddComponent<NMenu>();

@@ -3,7 +3,8 @@
 namespace scenes {
 
 // The main menu: Play and Settings on the canvas, the settings panel with the sound and music
-// switches, the hangar with the wallet, and the statistics panel.
+// switches and volume sliders, the hangar with the wallet, and the statistics panel; every
+// button of the menu and its settings panel clicks.
 void BuildMenuScene();
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/AudioObjects.h"
 #include "scenes/BundleLoadingScreen.h"
 #include "sdk/CustomResourcesManager.h"
 
@@ -17,6 +18,7 @@ void BuildSceneCustomCode() {
     manager->debugMenu = false;
     manager->enableAssetBundles = StartUp().enableAssetBundles;
     manager->assetBundlesNextSceneName = "menu";
+    BuildAdAudioPause();
 
     auto* loadingScreen = engine::GameObject::Create("BundleLoadingScreen");
     loadingScreen->AddComponent<engine::Text>();

@@ -1,5 +1,6 @@
 #include "shell/MoneyPanel.h"
 
+#include "foundation/SoundPlayer.h"
 #include "platform/core/RunState.h"
 #include "shell/MoneyBehaviour.h"
 
@@ -26,7 +27,7 @@ void MoneyPanel::NewMoney(int amount, bool animate) {
         Show(amount);  // a running count-down sees it has arrived and ends
         return;
     }
-    S().onCoinSound.Raise(clipCoin, 1.0f);
+    if (SoundPlayer* player = SoundPlayer::Instance()) player->Play(clipCoin, 1);
     animate_ = animate;
     if (!countingDown_) StartCoroutine(CountDown());
 }

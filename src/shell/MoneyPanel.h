@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -14,15 +15,12 @@ public:
         // false when a spending count-down begins, true when the shown amount has reached the
         // wallet; the booster panel locks its play button in between.
         engine::Event<bool> onPlayButtonClick;
-        // The coin clip and its volume, raised when coins are spent; the engine has no audio
-        // player yet, so whoever plays sounds listens here.
-        engine::Event<const std::string&, float> onCoinSound;
     };
     static Statics& S();
 
     engine::Ref<engine::Text> textMoney;
     engine::Ref<engine::Text> textMoneyBack;
-    std::string clipCoin;  // the coin clip's name
+    engine::AudioClipPtr clipCoin;  // played when coins are spent
 
     void Start() override;
     void OnDisable() override;

@@ -44,6 +44,7 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--seed", "7x"}, "bad value for --seed: 7x"},
         {{"--log", ""}, "bad value for --log: \"\""},
         {{"--log"}, "--log needs a value"},
+        {{"--audio-out", ""}, "bad value for --audio-out: \"\""},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--language", "Klingon"}, "bad value for --language: Klingon"},
         {{"--server", "127.0.0.1:8080"}, "bad value for --server: 127.0.0.1:8080"},

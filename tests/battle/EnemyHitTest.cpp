@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "EnemyShipFixture.h"
 #include "battle/DamageText.h"
 #include "battle/ScoreResult.h"
 #include "platform/core/World.h"
 #include "platform/store/PlayerPrefs.h"
-#include "EnemyShipFixture.h"
+#include "support/SoundEffects.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         EnemyShipFixture::SetUp();
         Player({0, 0, -600});  // too far to engage by distance
+        testing_support::AddSoundPlayer();
         EnemyShip::S().DamageTakenEventHandler.Subscribe([this](float d) { damageEvents.push_back(d); });
         EnemyShip::S().ShipDiedEventHandler.Subscribe([this] { ++deaths; });
     }
@@ -75,6 +77,8 @@ TEST_F(EnemyHitTest, KillingHitSinksTheShipOnceAndTheWreckIsGoneBelowSixty) {
     EXPECT_EQ(ScoreResult::S().CountShipRemain, 1);
     EXPECT_EQ(ScoreResult::S().experienceForSession, expBefore + ship->addExp);
     EXPECT_FALSE(Afloat(*ship));
+    EXPECT_EQ(testing_support::OneShots(),
+              (std::vector<testing_support::PlayedSound>{{"ship is destroyed", 0.5f}}));
 
     // A later ball meets the wreck: nothing more happens.
     const float health = ship->GetEnemyHealth();
@@ -110,6 +114,7 @@ TEST_F(EnemyHitTest, DrownAllSinksEveryShipOnce) {
     EXPECT_EQ(ScoreResult::S().CountShipRemain, 0);
     EXPECT_TRUE(EnemyShip::S().listTEnemyShips.empty());
     for (auto* ship : ships) EXPECT_TRUE(ship->IsDrown());
+    EXPECT_TRUE(testing_support::OneShots().empty()) << "only a killing hit sounds the sinking";
 
     for (auto* ship : ships) engine::Destroy(&ship->gameObject());
     engine->StepFrames(1);

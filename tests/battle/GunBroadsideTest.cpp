@@ -13,6 +13,7 @@
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/Widgets.h"
+#include "support/SoundEffects.h"
 
 namespace {
 
@@ -24,13 +25,8 @@ class GunBroadsideTest : public gun_test::GunShipTest {
 protected:
     void StartRun() override {
         GunShipTest::StartRun();
-        shots = 0;
         reloads.clear();
-        GunShoot::S().onShootSound.Subscribe([this](const std::string& sound, float volume) {
-            EXPECT_EQ(sound, "canon shoot");
-            EXPECT_FLOAT_EQ(volume, 1);
-            ++shots;
-        });
+        testing_support::AddSoundPlayer();
         ButtonFireStatus::S().FireButtonStatus.Subscribe([this](float reload) { reloads.push_back(reload); });
     }
 
@@ -70,8 +66,17 @@ protected:
         EXPECT_GT(reloads[reloads.size() - 2], 0);
     }
 
+    // The shots heard: "canon shoot" at volume factor 1, so at the sound volume.
+    static int Shots() {
+        int count = 0;
+        for (const auto& shot : testing_support::OneShots()) {
+            EXPECT_EQ(shot, (testing_support::PlayedSound{"canon shoot", 0.5f}));
+            ++count;
+        }
+        return count;
+    }
+
     engine::Button* button = nullptr;
-    int shots = 0;
     std::vector<float> reloads;
 };
 
@@ -80,7 +85,7 @@ TEST_F(GunBroadsideTest, APressFiresTheAimedSideThenTheButtonWaitsForTheReload) 
     ASSERT_TRUE(button->Press());
     ASSERT_TRUE(button->Press());  // while the broadside is being fired: ignored
     engine->StepSeconds(1);
-    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(Shots(), 2);
     const auto balls = Balls();
     ASSERT_EQ(balls.size(), 2u);
     for (const CannonBallController* ball : balls) {
@@ -96,10 +101,10 @@ TEST_F(GunBroadsideTest, APressFiresTheAimedSideThenTheButtonWaitsForTheReload) 
     EXPECT_FALSE(button->Press());
     engine::Time::SetTimeScale(1);
     engine->StepSeconds(3);
-    EXPECT_EQ(shots, 2);
+    EXPECT_EQ(Shots(), 2);
     EXPECT_TRUE(button->Press());
     engine->StepSeconds(1);
-    EXPECT_EQ(shots, 4);
+    EXPECT_EQ(Shots(), 4);
 }
 
 TEST_F(GunBroadsideTest, EveryPressRunsAFullReloadEvenWithNoSideAimed) {
@@ -115,7 +120,7 @@ TEST_F(GunBroadsideTest, EveryPressRunsAFullReloadEvenWithNoSideAimed) {
         Ready(c.enemyAt);
         ASSERT_TRUE(button->Press());
         engine->StepSeconds(4);
-        EXPECT_EQ(shots, c.shots);
+        EXPECT_EQ(Shots(), c.shots);
         ExpectFullReload();
         EXPECT_FALSE(attack->isAttack);
         EXPECT_TRUE(button->interactable);

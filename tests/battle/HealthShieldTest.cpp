@@ -8,6 +8,7 @@
 #include "battle/PanelHealthController.h"
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/SoundEffects.h"
 
 namespace {
 
@@ -29,20 +30,15 @@ protected:
     void StartRun() override {
         GunShipTest::StartRun();
         fractions.clear();
-        sounds.clear();
         deaths = 0;
         PanelHealthController::S().OnNewValue.Subscribe([this](float h, float s) {
             fractions.push_back({h, s});
         });
         HealthPlayerController::S().OnDeath.Subscribe([this] { ++deaths; });
-        HealthPlayerController::S().onLoseSound.Subscribe([this](const std::string& sound, float volume) {
-            EXPECT_FLOAT_EQ(volume, 1);
-            sounds.push_back(sound);
-        });
+        testing_support::AddSoundPlayer();
     }
 
     std::vector<std::pair<float, float>> fractions;
-    std::vector<std::string> sounds;
     int deaths = 0;
 };
 
@@ -84,7 +80,9 @@ TEST_F(HealthShieldTest, HitsGoToTheShieldFirstThenTheHullAndTheLossComesOnce) {
             EXPECT_EQ(deaths, lost ? 1 : 0);
         }
         EXPECT_EQ(deaths, 1);
-        EXPECT_EQ(sounds, std::vector<std::string>{"game loose"});
+        // At volume factor 1: the sound volume.
+        EXPECT_EQ(testing_support::OneShots(),
+                  (std::vector<testing_support::PlayedSound>{{"game loose", 0.5f}}));
         EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.5f);
         EXPECT_TRUE(player->GetComponent<StatusShipController>()->IsDrown());  // the ship sinks
     }

@@ -77,6 +77,36 @@ TEST_F(UserSettingsTest, SetValuesAreSavedForTheNextRun) {
     EXPECT_EQ(AppSettings::CurrentShip(), "frigate");
 }
 
+TEST_F(UserSettingsTest, ATemporaryMuteIsHeardButNeverSavedNorIsWhatItsListenersSet) {
+    UserSettings::ReadPrefs();
+    UserSettings::SetSoundVolume(0.7f);
+    int raised = 0;
+    for (auto* e : {&UserSettings::SoundChanged(), &UserSettings::MusicChanged(),
+                    &UserSettings::SoundVolumeChanged(), &UserSettings::MusicVolumeChanged()})
+        e->Subscribe([&] { ++raised; });
+    // A listener that answers a switch with a volume, as the volume bars do.
+    UserSettings::SoundChanged().Subscribe([] {
+        if (!UserSettings::SoundEnabled()) UserSettings::SetSoundVolume(0);
+    });
+    using Change = UserSettings::Change;
+    UserSettings::SetSoundEnabled(false, Change::TemporaryMute);
+    UserSettings::SetMusicEnabled(false, Change::TemporaryMute);
+    UserSettings::SetMusicVolume(0, Change::TemporaryMute);
+    EXPECT_EQ(raised, 4);
+    EXPECT_FALSE(UserSettings::SoundEnabled());
+    EXPECT_FALSE(UserSettings::MusicEnabled());
+    EXPECT_EQ(UserSettings::SoundVolume(), 0.0f);
+    EXPECT_EQ(UserSettings::MusicVolume(), 0.0f);
+    StartEngine();  // the app is killed during the mute
+    UserSettings::ReadPrefs();
+    EXPECT_TRUE(UserSettings::SoundEnabled());
+    EXPECT_TRUE(UserSettings::MusicEnabled());
+    EXPECT_EQ(UserSettings::SoundVolume(), 0.7f);
+    EXPECT_EQ(UserSettings::MusicVolume(), 0.5f);
+    UserSettings::SetMusicVolume(0.2f);  // the player's own choice after a mute is saved
+    EXPECT_EQ(PlayerPrefs::GetFloat("music_vol"), 0.2f);
+}
+
 // One setter and what its listener finds: the value in memory is always new; the store holds
 // the old value for a switch and the new one for a volume.
 struct SetterCase {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
+#include "AppSceneTest.h"
 #include "battle/EnemyShip.h"
 #include "battle/NGameMenu.h"
 #include "battle/ScoreResult.h"
@@ -11,9 +11,6 @@
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
-#include "platform/ui/Widgets.h"
-#include "scenes/GameScenes.h"
-#include "support/EngineFixture.h"
 
 namespace {
 
@@ -22,31 +19,7 @@ using engine::SceneManager;
 
 // The whole app from the menu into a battle, ended by sinking every enemy at once (the debug
 // command the game offers), through its result and back to the menu.
-class BattleResultSceneTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        StartEngine();
-        scenes::InstallGame();
-        engine->Boot(0);
-    }
-    bool StepUntil(const std::function<bool()>& done, int frames = 1200) {
-        for (int i = 0; i < frames && !done(); ++i) engine->Step(1.0 / 60);
-        return done();
-    }
-    static bool Shows(const std::string& path) { return GameObject::Find(path) != nullptr; }
-    static bool CanPress(const std::string& path) {
-        auto* button = engine::UI::FindButton(path);
-        return button && button->IsInteractable();
-    }
-    void IntoBattle() {
-        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
-        ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
-        ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
-        ASSERT_TRUE(StepUntil([] { return !EnemyShip::S().listTEnemyShips.empty(); }));
-        engine->StepFrames(2);  // the enemies join the sink-all command in their first frame
-    }
-};
+class BattleResultSceneTest : public AppSceneTest {};
 
 TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturnsToTheMenu) {
     IntoBattle();

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "foundation/UserSettings.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "shell/MoneyBehaviour.h"
 #include "shell/MoneyPanel.h"
 #include "support/EngineFixture.h"
+#include "support/SoundEffects.h"
 
 namespace {
 
@@ -24,16 +28,11 @@ protected:
         StartEngine();
         playButton.clear();
         shownAtPlayEvent.clear();
-        coinSounds = 0;
         MoneyPanel::S().onPlayButtonClick.Subscribe([this](bool unlocked) {
             playButton.push_back(unlocked);
             shownAtPlayEvent.push_back(text->text);
         });
-        MoneyPanel::S().onCoinSound.Subscribe([this](const std::string& clip, float volume) {
-            EXPECT_EQ(clip, "coin drop");
-            EXPECT_FLOAT_EQ(volume, 1);
-            ++coinSounds;
-        });
+        testing_support::AddSoundPlayer();
     }
 
     void MakePanel(int wallet) {
@@ -44,7 +43,7 @@ protected:
         panel = root->AddComponent<MoneyPanel>();
         panel->textMoney = text;
         panel->textMoneyBack = back;
-        panel->clipCoin = "coin drop";
+        panel->clipCoin = engine::Resources::Load<engine::AudioClip>("Sounds/coins");
         engine->StepFrames(1);  // first frame: reads the wallet
     }
 
@@ -59,8 +58,18 @@ protected:
     engine::Text* back = nullptr;
     std::vector<bool> playButton;
     std::vector<std::string> shownAtPlayEvent;
-    int coinSounds = 0;
 };
+
+// The coin sounds played: the panel's clip at volume factor 1, so at the sound volume.
+int CoinSounds() {
+    int count = 0;
+    for (const auto& shot : testing_support::OneShots()) {
+        EXPECT_EQ(shot.clip, "coins");
+        EXPECT_FLOAT_EQ(shot.volume, UserSettings::SoundVolume());
+        ++count;
+    }
+    return count;
+}
 
 using Flags = std::vector<bool>;
 
@@ -69,11 +78,11 @@ TEST_F(MoneyPanelTest, GainsShowAtOnceAndSpendingCountsDownWithTheCoinSound) {
     EXPECT_EQ(Shown(), "100");
     MoneyBehaviour::AddMoney(50);
     EXPECT_EQ(Shown(), "150");
-    EXPECT_EQ(coinSounds, 0);
+    EXPECT_EQ(CoinSounds(), 0);
     EXPECT_TRUE(playButton.empty());
 
     MoneyBehaviour::CheckAndBuy(30);
-    EXPECT_EQ(coinSounds, 1);
+    EXPECT_EQ(CoinSounds(), 1);
     EXPECT_EQ(playButton, Flags{false});
     engine->StepFrames(5);
     EXPECT_GT(std::stoi(Shown()), 120);  // still counting
@@ -88,7 +97,7 @@ TEST_F(MoneyPanelTest, WithoutAnimationTheTextsJumpButSoundAndLockStillHappen) {
     MakePanel(150);
     MoneyBehaviour::CheckAndBuy(30, false);
     EXPECT_EQ(Shown(), "120");
-    EXPECT_EQ(coinSounds, 1);
+    EXPECT_EQ(CoinSounds(), 1);
     EXPECT_EQ(playButton, (Flags{false, true}));
 }
 
@@ -116,7 +125,7 @@ TEST_F(MoneyPanelTest, SecondAmountMidWayRetargetsTheOneCountDown) {
         EXPECT_EQ(Shown(), Wallet());
         EXPECT_EQ(playButton, (Flags{false, true}));
         EXPECT_EQ(shownAtPlayEvent.back(), Wallet());
-        EXPECT_EQ(coinSounds, c.sounds);
+        EXPECT_EQ(CoinSounds(), c.sounds);
     }
 }
 

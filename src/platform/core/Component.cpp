@@ -5,6 +5,8 @@
 
 namespace engine {
 
+static_assert(sizeof(Component) <= 24, "a phase pass reads 24 bytes of engine state per component");
+
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }

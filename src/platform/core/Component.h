@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/ComponentMemory.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
@@ -60,20 +61,29 @@ public:
     virtual void OnApplicationPause(bool) {}
     virtual void OnApplicationQuit() {}
 
+    static void* operator new(std::size_t size) { return ComponentMemory::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentMemory::Free(p, size); }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentTypes;
+    friend class ComponentsByType;
 
+    // One word beside the object's index, so that a component takes 24 bytes and a phase pass
+    // over many reads few cache lines. The attach order is kept by the world.
+    std::uint32_t typeId_ : 16 = 0;
+    std::uint32_t phases_ : 4 = 0;
+    std::uint32_t enabled_ : 1 = 1;
+    std::uint32_t awoken_ : 1 = 0;
+    std::uint32_t started_ : 1 = 0;
+    std::uint32_t live_ : 1 = 0;  // between OnEnable and OnDisable
+    std::uint32_t destroyed_ : 1 = 0;
+    std::uint32_t listed_ : 1 = 0;  // in its phase lists: live and started
     GameObject* owner_ = nullptr;
-    bool enabled_ = true;
-    bool awoken_ = false;
-    bool started_ = false;
-    bool live_ = false;  // between OnEnable and OnDisable
-    bool destroyed_ = false;
-    std::uint8_t phases_ = 0;
 };
 
 }  // namespace engine

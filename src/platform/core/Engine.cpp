@@ -102,6 +102,8 @@ void Engine::Frame() {
     FrameHooks::Run(FrameStage::GuiBegin);
     world.GuiPass();
     FrameHooks::Run(FrameStage::GuiEnd);
+    // the sound of this frame, as the frame left the sources
+    FrameHooks::Run(FrameStage::Audio);
 
     // 8) end of frame: end-of-frame waits, deferred destroys, a requested scene change
     world.ResumeRoutines(RoutineWait::Kind::EndOfFrame);

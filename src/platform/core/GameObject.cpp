@@ -23,14 +23,18 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) { World::Get().SetActive(*this, active); }
 
+void GameObject::SetName(std::string name) { World::Get().Rename(*this, std::move(name)); }
+
+void GameObject::SetTag(std::string tag) { World::Get().Retag(*this, std::move(tag)); }
+
 int GameObject::sceneHandle() const {
     const Transform* t = &transform_;
     while (t->parent()) t = t->parent();
     return t->gameObject().sceneHandle_;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases) {
-    World::Get().Attach(*this, std::move(component), phases);
+void GameObject::Attach(std::unique_ptr<Component> component, std::uint8_t phases, std::uint32_t typeId) {
+    World::Get().Attach(*this, std::move(component), phases, typeId);
 }
 
 void GameObject::OnParentChanged() { World::Get().OnParentChanged(*this); }
@@ -53,21 +57,24 @@ bool PathMatches(const GameObject& o, std::string_view path) {
 }  // namespace
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-    for (auto& o : World::Get().objects())
-        if (!o->destroyed_ && o->activeInHierarchy() && PathMatches(*o, nameOrPath)) return o.get();
+    // Only objects named as the path's last part can match it.
+    const auto slash = nameOrPath.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? nameOrPath : nameOrPath.substr(slash + 1);
+    for (GameObject* o : World::Get().ObjectsNamed(name))
+        if (!o->destroyed_ && o->activeInHierarchy() && PathMatches(*o, nameOrPath)) return o;
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
-    for (auto& o : World::Get().objects())
-        if (!o->destroyed_ && o->activeInHierarchy() && o->tag_ == tag) return o.get();
+    for (GameObject* o : World::Get().ObjectsTagged(tag))
+        if (!o->destroyed_ && o->activeInHierarchy()) return o;
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
-    for (auto& o : World::Get().objects())
-        if (!o->destroyed_ && o->activeInHierarchy() && o->tag_ == tag) out.push_back(o.get());
+    for (GameObject* o : World::Get().ObjectsTagged(tag))
+        if (!o->destroyed_ && o->activeInHierarchy()) out.push_back(o);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentTypes.h"
 #include "platform/core/Transform.h"
 
 namespace engine {
@@ -29,9 +30,9 @@ public:
     static GameObject* Create(std::string name, Transform* parent = nullptr);
 
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -49,23 +50,24 @@ public:
 
     template <class T>
     T* AddComponent() {
+        static_assert(alignof(T) <= alignof(std::max_align_t), "component memory is not over-aligned");
         auto component = std::make_unique<T>();
         T* raw = component.get();
-        Attach(std::move(component), PhasesOf<T>());
+        Attach(std::move(component), PhasesOf<T>(), ComponentTypes::IdOf<T>());
         return raw;
     }
 
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (!c->destroyed_ && ComponentTypes::IsA<T>(*c)) return ComponentTypes::Cast<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (!c->destroyed_ && ComponentTypes::IsA<T>(*c)) out.push_back(ComponentTypes::Cast<T>(c.get()));
         return out;
     }
     // Searches this object and then its descendants, depth first; inactive ones only on request.
@@ -101,6 +103,8 @@ public:
 private:
     friend class World;
     friend class Transform;
+    friend class ComponentsByType;
+    friend class ObjectDirectory;
     explicit GameObject(std::string name);
 
     template <class T>
@@ -111,9 +115,10 @@ private:
             child->gameObject().template CollectInChildren<T>(out, includeInactive);
     }
 
-    void Attach(std::unique_ptr<Component> component, std::uint8_t phases);
+    void Attach(std::unique_ptr<Component> component, std::uint8_t phases, std::uint32_t typeId);
     void OnParentChanged();
 
+    std::uint64_t order_ = 0;  // creation order in the run
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;

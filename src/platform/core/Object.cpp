@@ -31,16 +31,18 @@ Object::Object() {
     auto& slot = t.slots[index];
     slot.object = this;
     ++slot.generation;
-    id_ = {index, slot.generation};
+    index_ = index;
 }
 
 Object::~Object() {
     auto& t = Table();
-    if (id_.index < t.slots.size() && t.slots[id_.index].object == this) {
-        t.slots[id_.index].object = nullptr;
-        t.free.push_back(id_.index);
+    if (index_ < t.slots.size() && t.slots[index_].object == this) {
+        t.slots[index_].object = nullptr;
+        t.free.push_back(index_);
     }
 }
+
+ObjectId Object::Id() const { return {index_, Table().slots[index_].generation}; }
 
 Object* Object::Resolve(ObjectId id) {
     auto& t = Table();

@@ -20,13 +20,16 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    ObjectId Id() const { return id_; }
+    ObjectId Id() const;
 
     // The live object with this id, or null once it has been destroyed.
     static Object* Resolve(ObjectId id);
 
 private:
-    ObjectId id_;
+    friend class World;
+    // Its slot in the run's object table; the generation is the slot's while the object lives,
+    // so it is not kept here (a component then fits in 24 bytes).
+    std::uint32_t index_ = 0;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 std::unique_ptr<RunState>& CurrentSlot() {
-    static std::unique_ptr<RunState> current = std::make_unique<RunState>();
+    static std::unique_ptr<RunState> current;
     return current;
 }
 }  // namespace
@@ -19,12 +19,20 @@ RunState::~RunState() {
     while (!items_.empty()) items_.pop_back();
 }
 
-RunState& RunState::Current() { return *CurrentSlot(); }
+RunState& RunState::Current() {
+    auto& slot = CurrentSlot();
+    if (!slot) {
+        slot = std::make_unique<RunState>();
+        currentId_ = slot->id();
+    }
+    return *slot;
+}
 
 void RunState::Reset() {
     auto& slot = CurrentSlot();
     slot.reset();
     slot = std::make_unique<RunState>();
+    currentId_ = slot->id();
 }
 
 }  // namespace engine

@@ -30,12 +30,15 @@ public:
 
     // The state of the current run; a default one exists before any engine is made.
     static RunState& Current();
+    // The id of the current run, without a call: 0 until the first state is made.
+    static std::uint64_t CurrentId() { return currentId_; }
     // Tells runs apart, so that per-type caches know when they are stale.
     std::uint64_t id() const { return id_; }
     // Starts a new run: the previous state is dropped.
     static void Reset();
 
 private:
+    static inline std::uint64_t currentId_ = 0;
     std::uint64_t id_ = NextId();
     static std::uint64_t NextId();
     std::unordered_map<std::type_index, std::size_t> index_;
@@ -50,8 +53,10 @@ T& PerRun() {
         T* item = nullptr;
     };
     static Cache cache;
-    RunState& current = RunState::Current();
-    if (cache.run != current.id()) cache = {current.id(), &current.Get<T>()};
+    if (!cache.item || cache.run != RunState::CurrentId()) {
+        RunState& current = RunState::Current();
+        cache = {current.id(), &current.Get<T>()};
+    }
     return *cache.item;
 }
 

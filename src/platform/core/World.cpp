@@ -19,32 +19,51 @@ World::~World() {
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* o = objects_.back().get();
+    o->order_ = ++lastOrder_;
+    byName_.Add(o->name_, *o);
+    byTag_.Add(o->tag_, *o);
     o->sceneHandle_ = activeScene;
     if (parent) o->transform_.SetParent(parent, false);
     o->wasActiveInHierarchy_ = o->activeInHierarchy();
     return o;
 }
 
-void World::Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases) {
+void World::Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases,
+                   std::uint32_t typeId) {
     Component& c = *component;
     c.owner_ = &owner;
+    if (c.index_ >= attachOrders_.size()) attachOrders_.resize(c.index_ + 1);
+    attachOrders_[c.index_] = ++lastOrder_;
+    c.typeId_ = typeId;
     c.phases_ = phases;
     owner.components_.push_back(std::move(component));
-    for (std::uint8_t p : {kUpdate, kFixedUpdate, kLateUpdate, kOnGUI})
-        if (phases & p) PhaseList(p)->push_back(&c);
+    byType_.Add(c, AttachOrder(c));
     if (deferDepth_ > 0)
         pendingAwake_.emplace_back(&c);
     else if (owner.activeInHierarchy())
         Activate(c);
 }
 
-std::vector<Component*>* World::PhaseList(std::uint8_t phase) {
+PhaseList& World::PhaseListOf(std::uint8_t phase) {
     switch (phase) {
-        case kUpdate: return &update_;
-        case kFixedUpdate: return &fixedUpdate_;
-        case kLateUpdate: return &lateUpdate_;
-        default: return &gui_;
+        case kUpdate: return update_;
+        case kFixedUpdate: return fixedUpdate_;
+        case kLateUpdate: return lateUpdate_;
+        default: return gui_;
     }
+}
+
+void World::UpdateListing(Component& c) {
+    const bool listed = c.live_ && c.started_ && !c.destroyed_;
+    if (listed == c.listed_) return;
+    c.listed_ = listed;
+    for (std::uint8_t p : {kUpdate, kFixedUpdate, kLateUpdate, kOnGUI})
+        if (c.phases_ & p) {
+            if (listed)
+                PhaseListOf(p).Insert(c, AttachOrder(c));
+            else
+                PhaseListOf(p).Remove(c, AttachOrder(c));
+        }
 }
 
 void World::Activate(Component& c) {
@@ -55,6 +74,7 @@ void World::Activate(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
         c.live_ = true;
+        UpdateListing(c);
         c.OnEnable();
         if (!c.started_) pendingStart_.emplace_back(&c);
     }
@@ -63,6 +83,7 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    UpdateListing(c);
     StopRoutines(c, Routines::Coroutines);
     c.OnDisable();
 }
@@ -105,6 +126,18 @@ void World::OnParentChanged(GameObject& object) {
     if (after != object.wasActiveInHierarchy_) PropagateActive(object, after);
 }
 
+void World::Rename(GameObject& object, std::string name) {
+    byName_.Remove(object.name_, object);
+    object.name_ = std::move(name);
+    byName_.Add(object.name_, object);
+}
+
+void World::Retag(GameObject& object, std::string tag) {
+    byTag_.Remove(object.tag_, object);
+    object.tag_ = std::move(tag);
+    byTag_.Add(object.tag_, object);
+}
+
 void World::DontDestroyOnLoad(GameObject& object) { object.transform_.root().gameObject().sceneHandle_ = kPersistentScene; }
 
 void World::Destroy(GameObject* object, float delay) {
@@ -142,34 +175,26 @@ void World::RunPendingStarts() {
             Component* c = ref.Get();
             if (!c || c->started_ || !c->live_) continue;
             c->started_ = true;
+            UpdateListing(*c);
             c->Start();
         }
     }
 }
 
-template <class Fn>
-void World::RunPhase(std::vector<Component*>& list, Fn&& call) {
-    const std::size_t count = list.size();  // components added during the pass wait a frame
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->live_ && c->started_) call(*c);
-    }
-    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-}
-
+// Components attached during a pass have not started, so they wait for the next one.
 void World::FixedUpdatePass() {
     RunPendingStarts();
-    RunPhase(fixedUpdate_, [](Component& c) { c.FixedUpdate(); });
+    fixedUpdate_.Run([](Component& c) { c.FixedUpdate(); });
 }
 void World::UpdatePass() {
     RunPendingStarts();
-    RunPhase(update_, [](Component& c) { c.Update(); });
+    update_.Run([](Component& c) { c.Update(); });
 }
 void World::LateUpdatePass() {
-    RunPhase(lateUpdate_, [](Component& c) { c.LateUpdate(); });
+    lateUpdate_.Run([](Component& c) { c.LateUpdate(); });
 }
 void World::GuiPass() {
-    RunPhase(gui_, [](Component& c) { c.OnGUI(); });
+    gui_.Run([](Component& c) { c.OnGUI(); });
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -215,11 +240,8 @@ void World::FlushDestroys() {
 }
 
 void World::ForgetComponent(Component& c) {
-    for (std::uint8_t p : {kUpdate, kFixedUpdate, kLateUpdate, kOnGUI})
-        if (c.phases_ & p) {
-            auto& list = *PhaseList(p);
-            std::replace(list.begin(), list.end(), &c, static_cast<Component*>(nullptr));
-        }
+    UpdateListing(c);
+    byType_.Remove(c, AttachOrder(c));
     StopRoutines(c, Routines::All);
 }
 
@@ -248,6 +270,8 @@ void World::DestroyNow(GameObject& object) {
     object.transform_.parent_ = nullptr;
     for (Transform* child : object.transform_.children_) child->parent_ = nullptr;
     object.transform_.children_.clear();
+    byName_.Remove(object.name_, object);
+    byTag_.Remove(object.tag_, object);
     auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
     if (it != objects_.end()) {
         auto owned = std::move(*it);
@@ -321,16 +345,18 @@ void World::StopRoutine(RoutineId id) {
 }
 
 void World::StopRoutines(const Component& owner, Routines which) {
+    const ObjectId id = owner.Id();
     for (auto& e : routines_) {
-        if (e->owner != owner.Id()) continue;
+        if (e->owner != id) continue;
         if (which == Routines::All || (which == Routines::Invokes) == e->isInvoke) Kill(*e);
     }
     CompactRoutines();
 }
 
 bool World::HasInvokes(const Component& owner) const {
+    const ObjectId id = owner.Id();
     return std::any_of(routines_.begin(), routines_.end(),
-                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == owner.Id(); });
+                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == id; });
 }
 
 void World::CompactRoutines() {

@@ -3,14 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ComponentsByType.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ObjectDirectory.h"
+#include "platform/core/PhaseList.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
 
-// The run's objects, their lifecycle, the per-phase component lists, the deferred destroys
-// and the routines. The frame loop drives it pass by pass.
+// The run's objects, their lifecycle, the per-phase component lists, the lookups by type, name
+// and tag, the deferred destroys and the routines. The frame loop drives it pass by pass.
 class World {
 public:
     static World& Get();
@@ -19,10 +22,13 @@ public:
     static constexpr int kPersistentScene = -1;
 
     GameObject* CreateObject(std::string name, Transform* parent);
-    void Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases);
+    void Attach(GameObject& owner, std::unique_ptr<Component> component, std::uint8_t phases,
+                std::uint32_t typeId);
     void SetActive(GameObject& object, bool active);
     void SetEnabled(Component& component, bool enabled);
     void OnParentChanged(GameObject& object);
+    void Rename(GameObject& object, std::string name);
+    void Retag(GameObject& object, std::string tag);
     void DontDestroyOnLoad(GameObject& object);
 
     // Takes effect at the end of the frame (after `delay` scaled seconds when given).
@@ -54,6 +60,36 @@ public:
     bool HasInvokes(const Component& owner) const;
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The objects with this name or tag in creation order, destroyed and inactive ones included.
+    const std::vector<GameObject*>& ObjectsNamed(std::string_view name) const { return byName_.Find(name); }
+    const std::vector<GameObject*>& ObjectsTagged(std::string_view tag) const { return byTag_.Find(tag); }
+
+    // As a scan of the active objects in creation order would find them: the first object's
+    // first T, if it is enabled; every enabled T.
+    template <class T>
+    T* FindFirstOfType() {
+        Component* found = nullptr;
+        const GameObject* previous = nullptr;
+        byType_.ForEach<T>([&](Component& c) {
+            if (c.destroyed_ || c.owner_ == previous) return false;  // not the first T of its object
+            previous = c.owner_;
+            if (c.owner_->destroyed_ || !c.owner_->activeInHierarchy() || !c.enabled_) return false;
+            found = &c;
+            return true;
+        });
+        return found ? ComponentTypes::Cast<T>(found) : nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindAllOfType() {
+        std::vector<T*> out;
+        byType_.ForEach<T>([&](Component& c) {
+            if (!c.destroyed_ && c.enabled_ && !c.owner_->destroyed_ && c.owner_->activeInHierarchy())
+                out.push_back(ComponentTypes::Cast<T>(&c));
+            return false;
+        });
+        return out;
+    }
+
     int activeScene = 0;
 
 private:
@@ -68,6 +104,7 @@ private:
 
     void Activate(Component& c);
     void Deactivate(Component& c);
+    void UpdateListing(Component& c);
     void PropagateActive(GameObject& object, bool active);
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& c);
@@ -78,12 +115,15 @@ private:
         anyKilled_ = true;
     }
     void CompactRoutines();
-    template <class Fn>
-    void RunPhase(std::vector<Component*>& list, Fn&& call);
-    std::vector<Component*>* PhaseList(std::uint8_t phase);
+    PhaseList& PhaseListOf(std::uint8_t phase);
+    std::uint64_t AttachOrder(const Component& c) const { return attachOrders_[c.index_]; }
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> update_, fixedUpdate_, lateUpdate_, gui_;
+    std::uint64_t lastOrder_ = 0;              // creation and attach order
+    std::vector<std::uint64_t> attachOrders_;  // of the components, by object index
+    PhaseList update_, fixedUpdate_, lateUpdate_, gui_;
+    ComponentsByType byType_;
+    ObjectDirectory byName_, byTag_;
     std::vector<Ref<Component>> pendingStart_;
     int deferDepth_ = 0;
     std::vector<Ref<Component>> pendingAwake_;
@@ -105,19 +145,11 @@ void Destroy(Component* component, float delay = 0);
 void DontDestroyOnLoad(GameObject* object);
 template <class T>
 T* FindObjectOfType() {
-    for (auto& o : World::Get().objects())
-        if (!o->destroyed() && o->activeInHierarchy())
-            if (T* t = o->GetComponent<T>(); t && t->enabled()) return t;
-    return nullptr;
+    return World::Get().FindFirstOfType<T>();
 }
 template <class T>
 std::vector<T*> FindObjectsOfType() {
-    std::vector<T*> out;
-    for (auto& o : World::Get().objects())
-        if (!o->destroyed() && o->activeInHierarchy())
-            for (T* t : o->GetComponents<T>())
-                if (t->enabled()) out.push_back(t);
-    return out;
+    return World::Get().FindAllOfType<T>();
 }
 
 }  // namespace engine

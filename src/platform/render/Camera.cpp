@@ -47,8 +47,10 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
 }
 
 Camera* Camera::main() {
-    for (GameObject* o : GameObject::FindGameObjectsWithTag("MainCamera"))
-        if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
+    // Asked every step by several components: the tag's own list, with no copy of it.
+    for (GameObject* o : World::Get().ObjectsTagged("MainCamera"))
+        if (!o->destroyed() && o->activeInHierarchy())
+            if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/system/Application.h"
 
@@ -61,6 +62,40 @@ std::vector<std::string> Resources::TextNamesIn(const std::string& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+namespace {
+const std::vector<std::string>& ClipExtensions() {
+    static const std::vector<std::string> ext{".wav", ".ogg", ".flac"};
+    return ext;
+}
+}  // namespace
+
+template <>
+std::shared_ptr<AudioClip> Resources::Load<AudioClip>(const std::string& path) {
+    const std::string file = FileOf(path, ClipExtensions());
+    if (file.empty()) return nullptr;
+    return AudioClip::FromFile(file, fs::path(path).filename().string());
+}
+
+template <>
+std::vector<std::shared_ptr<AudioClip>> Resources::LoadAll<AudioClip>(const std::string& folder) {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    if (!IsSafe(folder)) return clips;
+    std::error_code ec;
+    std::vector<fs::path> files;
+    const fs::path dir = fs::path(Root()) / folder;
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const auto& ext = ClipExtensions();
+        if (std::find(ext.begin(), ext.end(), it->path().extension().string()) != ext.end())
+            files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files)
+        if (auto clip = AudioClip::FromFile(file.string(), file.stem().string()))
+            clips.push_back(std::move(clip));
+    return clips;
 }
 
 namespace {

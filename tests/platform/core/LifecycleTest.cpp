@@ -121,6 +121,75 @@ TEST_F(LifecycleTest, ComponentAddedDuringStartStartsBeforeItsFirstUpdate) {
                                                "late.LateUpdate"}));
 }
 
+// Notes its Update and its enabling; in its Update, switches its targets off and on again.
+class Toggler : public Component {
+public:
+    std::vector<Component*> targets;
+    void OnEnable() override { Note("OnEnable"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void Update() override {
+        Note("Update");
+        for (Component* t : targets) {
+            t->SetEnabled(false);
+            t->SetEnabled(true);
+        }
+    }
+
+private:
+    void Note(const char* what) { calls.push_back(gameObject().name() + "." + what); }
+};
+
+struct ToggleCase {
+    const char* name;
+    std::vector<const char*> objects;  // in creation order; the first toggles the one named `target`
+    const char* target;
+    std::vector<std::string> expected;  // of the frame in which it toggles
+};
+
+class ToggleDuringUpdate : public LifecycleTest, public ::testing::WithParamInterface<ToggleCase> {};
+
+// The pass calls each component at most once and in attach order, whatever is switched during it.
+TEST_P(ToggleDuringUpdate, CallsEachComponentOnceInItsPlace) {
+    std::vector<Toggler*> made;
+    for (const char* name : GetParam().objects)
+        made.push_back(GameObject::Create(name)->AddComponent<Toggler>());
+    for (Toggler* t : made)
+        if (t->gameObject().name() == GetParam().target) made.front()->targets.push_back(t);
+    engine->Step(0.01);
+    calls.clear();
+    engine->Step(0.01);
+    EXPECT_EQ(calls, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ToggleDuringUpdate,
+    ::testing::Values(ToggleCase{"one_ahead",
+                                 {"a", "b", "c"},
+                                 "c",
+                                 {"a.Update", "c.OnDisable", "c.OnEnable", "b.Update", "c.Update"}},
+                      ToggleCase{
+                          "itself", {"a", "b"}, "a", {"a.Update", "a.OnDisable", "a.OnEnable", "b.Update"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LifecycleTest, AComponentSwitchedOnAgainKeepsItsPlaceAndOneBehindThePassWaitsAFrame) {
+    auto* a = GameObject::Create("a")->AddComponent<Toggler>();
+    auto* b = GameObject::Create("b")->AddComponent<Toggler>();
+    auto* c = GameObject::Create("c")->AddComponent<Toggler>();
+    engine->Step(0.01);
+    b->SetEnabled(false);
+    engine->Step(0.01);
+    b->SetEnabled(true);
+    c->targets = {a};  // c comes after a: a is not called again this frame
+    calls.clear();
+    engine->Step(0.01);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"a.Update", "b.Update", "c.Update", "a.OnDisable", "a.OnEnable"}));
+    c->targets.clear();
+    calls.clear();
+    engine->Step(0.01);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.Update", "c.Update"}));
+}
+
 // Destroys a target object during its Update.
 class Killer : public Component {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/system/Application.h"
 #include "support/EngineFixture.h"
@@ -45,6 +46,29 @@ TEST_F(CameraTest, MapsBetweenWorldViewportAndScreen) {
     EXPECT_NEAR(back.y, world.y, 1e-3f);
     EXPECT_NEAR(back.z, world.z, 1e-3f);
     EXPECT_NEAR(screen.x / static_cast<float>(Screen::width()), camera->WorldToViewportPoint(world).x, 1e-5f);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
+    auto* second = GameObject::Create("Second Camera");
+    second->SetTag("MainCamera");
+    Camera* backup = second->AddComponent<Camera>();
+    GameObject& first = camera->gameObject();
+    EXPECT_EQ(Camera::main(), camera);
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), backup);
+    camera->SetEnabled(true);
+    first.SetActive(false);
+    EXPECT_EQ(Camera::main(), backup);
+    first.SetActive(true);
+    first.SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), backup);
+    first.SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), camera);  // made first
+    Destroy(&first);
+    engine->Step(0.01);
+    EXPECT_EQ(Camera::main(), backup);
+    backup->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), nullptr);
 }
 
 }  // namespace

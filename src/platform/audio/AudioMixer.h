@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+
+class AudioSource;
+
+// Mixes every playing source into one channel of sample frames at the end of each frame: as
+// many frames as the frame's real time covers. Tests read the last block, sinks (the runner's
+// file writer) receive every block, and each play is recorded.
+class AudioMixer {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    // The run's mixer; made on first use, mixing from that moment on.
+    static AudioMixer& Get();
+
+    struct PlayRecord {
+        std::string clip;
+        float volume = 0;  // the source's volume (× the scale, for one-shots)
+        double time = 0;   // real seconds since start-up
+        bool oneShot = false;
+    };
+
+    int sampleRate() const { return kSampleRate; }
+    // Sample frames mixed since the mixer was made, and the seconds they cover.
+    std::int64_t framesMixed() const { return framesMixed_; }
+    double secondsMixed() const { return static_cast<double>(framesMixed_) / kSampleRate; }
+    // This frame's block.
+    const std::vector<float>& lastBlock() const { return block_; }
+    // Largest absolute sample of this frame's block.
+    float lastPeak() const;
+    // Every play and one-shot so far, oldest first.
+    const std::vector<PlayRecord>& plays() const { return plays_; }
+
+    // Every mixed block, in order: (frames, count).
+    Event<const float*, int> blockMixed;
+
+    // Mixes up to the current real time; the frame loop calls it once a frame.
+    void MixFrame();
+
+    // Sources register while enabled.
+    void Add(AudioSource& source);
+    void Remove(AudioSource& source);
+    void RecordPlay(const std::string& clip, float volume, bool oneShot);
+
+    AudioMixer();
+
+private:
+    std::vector<Ref<AudioSource>> sources_;
+    std::vector<float> block_;
+    std::vector<PlayRecord> plays_;
+    std::int64_t framesMixed_ = 0;
+    double startTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "platform/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+void AudioSource::OnEnable() {
+    AudioMixer::Get().Add(*this);
+    if (playOnAwake && clip) Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    AudioMixer::Get().Remove(*this);
+}
+
+void AudioSource::Play() {
+    if (!isActiveAndEnabled() || !clip) return;
+    if (state_ == State::Playing) position_ = 0;
+    state_ = State::Playing;
+    lastGain_ = -1;
+    AudioMixer::Get().RecordPlay(clip->name(), volume, false);
+}
+
+void AudioSource::Pause() {
+    if (state_ == State::Playing) state_ = State::Paused;
+}
+
+void AudioSource::UnPause() {
+    if (state_ == State::Paused) state_ = State::Playing;
+}
+
+void AudioSource::Stop() {
+    state_ = State::Stopped;
+    position_ = 0;
+    oneShots_.clear();
+}
+
+bool AudioSource::isPlaying() const { return state_ == State::Playing; }
+
+void AudioSource::SetTime(float seconds) {
+    const double end = clip ? clip->length() : 0.0;
+    position_ = std::clamp(static_cast<double>(seconds), 0.0, end);
+}
+
+void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
+    if (!isActiveAndEnabled() || !oneShot) return;
+    oneShots_.push_back({oneShot, 0, volumeScale, -1});
+    AudioMixer::Get().RecordPlay(oneShot->name(), volume * volumeScale, true);
+}
+
+float AudioSource::DistanceGain(const AudioListener* listener) const {
+    if (spatialBlend <= 0) return 1;
+    if (listener == nullptr) return 1 - std::min(spatialBlend, 1.0f);
+    const float distance = Vector3::Distance(transform().position(), listener->transform().position());
+    float attenuated = 0;
+    if (distance <= maxDistance) attenuated = distance <= minDistance ? 1 : minDistance / distance;
+    const float blend = std::min(spatialBlend, 1.0f);
+    return (1 - blend) + blend * attenuated;
+}
+
+// Walks the clip in its own sample frames, `step` of them per output frame.
+bool AudioSource::RenderVoice(Voice& voice, bool looping, float* out, int frames, int rate, float gain) {
+    const AudioClip& clip = *voice.clip;
+    const double length = clip.samples();
+    const double step = static_cast<double>(clip.frequency()) / rate;
+    double at = voice.position * clip.frequency();
+    const float from = voice.lastGain < 0 ? gain : voice.lastGain;
+    const float glide = (gain - from) / static_cast<float>(frames);
+    bool sounding = true;
+    for (int i = 0; i < frames; ++i) {
+        if (at >= length) {
+            if (!looping || length <= 0) {
+                sounding = false;
+                break;
+            }
+            at -= length;
+        }
+        out[i] += clip.SampleAtFrame(at) * (from + glide * static_cast<float>(i + 1));
+        at += step;
+    }
+    voice.position = at / clip.frequency();
+    voice.lastGain = gain;
+    return sounding;
+}
+
+void AudioSource::Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause) {
+    if (globalPause) {
+        // Held where they are; they come back from silence, without a click.
+        lastGain_ = 0;
+        for (auto& shot : oneShots_) shot.lastGain = 0;
+        return;
+    }
+    const float base =
+        mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * AudioListener::volume() * DistanceGain(listener);
+    if (state_ == State::Playing && clip) {
+        Voice main{clip, position_, 1, lastGain_};
+        const bool sounding = RenderVoice(main, loop, out, frames, rate, base);
+        lastGain_ = main.lastGain;
+        position_ = main.position;
+        if (!sounding) {
+            state_ = State::Stopped;
+            position_ = 0;
+        }
+    }
+    std::erase_if(oneShots_, [&](Voice& shot) {
+        return !RenderVoice(shot, false, out, frames, rate, base * shot.scale);
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <regex>
+#include <string>
+
+#include "AppRun.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Engine.h"
+#include "platform/store/PlayerPrefs.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using acceptance::RunApp;
+
+struct AudioRun {
+    engine::AudioClipPtr wav;
+    double written = 0;  // as the runner reports them
+    double runTime = 0;
+    int loudSeconds = 0;  // whole seconds of the file whose peak is above -40 dB
+};
+
+AudioRun PlayOneBattle(const std::string& dataDir, const std::string& wavFile) {
+    const auto r = RunApp({"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dataDir,
+                           "--audio-out", wavFile});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done after 1 results"), std::string::npos) << r.output;
+    AudioRun run;
+    std::smatch m;
+    const std::regex line("Audio: ([0-9.]+) s written to .*; the run lasted ([0-9.]+) s");
+    if (!std::regex_search(r.output, m, line)) {
+        ADD_FAILURE() << r.output;
+        return run;
+    }
+    run.written = std::stod(m[1]);
+    run.runTime = std::stod(m[2]);
+    run.wav = engine::AudioClip::FromFile(wavFile, "run");
+    if (!run.wav) return run;
+    const auto& samples = run.wav->data();
+    const int rate = run.wav->frequency();
+    for (std::size_t start = 0; start < samples.size(); start += static_cast<std::size_t>(rate)) {
+        const auto end = std::min(samples.size(), start + static_cast<std::size_t>(rate));
+        float peak = 0;
+        for (std::size_t i = start; i < end; ++i) peak = std::max(peak, std::abs(samples[i]));
+        if (peak > 0.01f) ++run.loudSeconds;
+    }
+    return run;
+}
+
+TEST(AudioRun, ABattleIsHeardForAsLongAsTheRunLasted) {
+    testing_support::TempDir data;
+    const AudioRun run = PlayOneBattle(data.path().string(), (data.path() / "battle.wav").string());
+    ASSERT_NE(run.wav, nullptr);
+    EXPECT_EQ(run.wav->frequency(), engine::AudioMixer::kSampleRate);
+    EXPECT_GT(run.runTime, 30) << "a battle takes a while";
+    EXPECT_NEAR(run.wav->length(), run.runTime, 1.0 / 60);
+    EXPECT_NEAR(run.wav->length(), run.written, 1e-3);
+    EXPECT_GE(run.loudSeconds, 10) << "the guns, hits and sinkings of the battle";
+}
+
+TEST(AudioRun, WithSoundAndMusicSwitchedOffItIsSilent) {
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    {
+        engine::Engine store({.assetsDir = NB_ASSETS_DIR, .dataDir = dir, .echoLog = false});
+        engine::PlayerPrefs::SetInt("sound", 0);
+        engine::PlayerPrefs::SetInt("music", 0);
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+    }
+    const AudioRun run = PlayOneBattle(dir, (data.path() / "battle.wav").string());
+    ASSERT_NE(run.wav, nullptr);
+    EXPECT_NEAR(run.wav->length(), run.runTime, 1.0 / 60);
+    const auto& samples = run.wav->data();
+    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0; }));
+}
+
+TEST(AudioRun, AnAudioFileThatCannotBeCreatedIsABadOption) {
+    testing_support::TempDir data;
+    const auto r = RunApp({"--fast", "--seconds", "1", "--data-dir", data.path().string(), "--audio-out",
+                           (data.path() / "no/such/folder/out.wav").string()});
+    EXPECT_EQ(r.exitCode, 2) << r.output;
+    EXPECT_NE(r.output.find("cannot open the audio file"), std::string::npos) << r.output;
+}
+
+}  // namespace
