@@ -57,7 +57,9 @@ void BundleLoad::Open(const std::string& archive, bool downloaded) {
     std::string error;
     auto files = TarArchive::Read(archive, error);
     if (!files) return Fail("the package " + url_ + " is not a readable archive: " + error);
-    if (downloaded && !BundleCache::Store(url_, version_, archive))
+    const bool caching =
+        downloaded && !BundleCache::Folder().empty();  // a run without a data folder keeps none
+    if (caching && !BundleCache::Store(url_, version_, archive))
         Debug::LogWarning("BundleCache: the package " + url_ + " could not be cached");
     bundle_ = std::make_shared<AssetBundle>(std::move(*files));
     Finish();

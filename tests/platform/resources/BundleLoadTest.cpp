@@ -82,6 +82,7 @@ TEST_F(BundleLoadTest, WithoutADataFolderNothingIsCached) {
     EXPECT_EQ(Load(1, kArchiveCrc)->error(), "");
     EXPECT_FALSE(BundleCache::IsCached(url));
     EXPECT_TRUE(BundleCache::Folder().empty());
+    EXPECT_TRUE(log->lines().empty());  // nothing to warn about: there is no cache to keep it in
 }
 
 TEST(TarArchive, ReadsTheFilesAndRefusesADamagedHeaderOrACutEntry) {
