@@ -3,12 +3,14 @@
 #include "ads/VQEvents.h"
 #include "foundation/CustomQualitySetup.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
+#include "sdk/VQLoggerConsole.h"
 
 namespace scenes {
 
@@ -29,6 +31,10 @@ void InstallGame() {
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
     CustomCode::CustomResourcesManager::RegisterPlugin("CustomQualitySetup", [](engine::GameObject& object) {
         object.AddComponent<CustomQualitySetup::CustomQualitySetup>();
+    });
+    CustomCode::CustomResourcesManager::RegisterPlugin("VQLoggerConsole", [](engine::GameObject& object) {
+        object.AddComponent<VQLoggerConsole>();
+        object.AddComponent<engine::SpriteRenderer>();
     });
 }
 
