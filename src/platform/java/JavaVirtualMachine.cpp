@@ -146,8 +146,9 @@ void JavaVirtualMachine::StartInBackground(JavaVmOptions options) {
     // among it) outlives the hook's wait.
     BootPlan plan{options.libraryPath.empty() ? NB_LIBJVM_PATH : options.libraryPath, OptionTexts(options)};
     std::atexit(WaitForBootAtExit);
-    state.boot = std::async(std::launch::async, [plan = std::move(plan)]() mutable { return Boot(std::move(plan)); })
-                     .share();
+    state.boot = std::async(std::launch::async, [plan = std::move(plan)]() mutable {
+                     return Boot(std::move(plan));
+                 }).share();
 }
 
 JNIEnv* JavaVirtualMachine::Env() {
