@@ -46,20 +46,38 @@ AppResult RunApp(const std::vector<std::string>& args) {
     return result;
 }
 
-long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
+namespace {
+
+// The value column of the saved setting of that key and kind, read by `column`, or the fallback.
+template <class T, class Read>
+T SavedValue(const std::string& dataDir, const std::string& key, const char* kind, T fallback, Read column) {
     sqlite3* db = nullptr;
-    long long value = fallback;
+    T value = fallback;
     if (sqlite3_open_v2((dataDir + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = 'int'", -1, &stmt, nullptr) ==
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = ?", -1, &stmt, nullptr) ==
             SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
+            sqlite3_bind_text(stmt, 2, kind, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW) value = column(stmt);
         }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
     return value;
+}
+
+}  // namespace
+
+long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
+    return SavedValue(dataDir, key, "int", fallback, [](sqlite3_stmt* stmt) { return sqlite3_column_int64(stmt, 0); });
+}
+
+std::string SavedText(const std::string& dataDir, const std::string& key, const std::string& fallback) {
+    return SavedValue(dataDir, key, "string", fallback, [](sqlite3_stmt* stmt) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        return std::string(text ? text : "");
+    });
 }
 
 }  // namespace acceptance
