@@ -23,10 +23,7 @@
 
 namespace {
 
-using autoplay::CanPress;
-using autoplay::Click;
-using autoplay::Shows;
-using autoplay::ShownAt;
+using namespace autoplay;
 
 // The battle screen, as the scene lays it out.
 constexpr const char* kPlay = "Canvas/Play";

@@ -18,10 +18,7 @@
 
 namespace {
 
-using autoplay::CanPress;
-using autoplay::Click;
-using autoplay::Shows;
-using autoplay::ShownAt;
+using namespace autoplay;
 
 // The menu, as the scene lays it out.
 constexpr const char* kPlay = "Canvas/Play";
