@@ -1,7 +1,8 @@
 #include "app/AutoplayShopper.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ constexpr const char* kBuy = "Canvas/ShipPanel/Buy";
 constexpr const char* kShipButtons[] = {"Canvas/ShipButtons/Corvette", "Canvas/ShipButtons/Shooner",
                                         "Canvas/ShipButtons/Drakar", "Canvas/ShipButtons/Frigate"};
 constexpr const char* kParameters[] = {"Health", "Speed", "Damage"};
-constexpr const char* kUpgrades[] = {"Canvas/OpenShipPanel/Health/Upgrade", "Canvas/OpenShipPanel/Speed/Upgrade",
+constexpr const char* kUpgrades[] = {"Canvas/OpenShipPanel/Health/Upgrade",
+                                     "Canvas/OpenShipPanel/Speed/Upgrade",
                                      "Canvas/OpenShipPanel/Damage/Upgrade"};
 constexpr const char* kCosts[] = {"Canvas/OpenShipPanel/Health/Cost", "Canvas/OpenShipPanel/Speed/Cost",
                                   "Canvas/OpenShipPanel/Damage/Cost"};
@@ -125,7 +127,8 @@ bool AutoplayShopper::TakeFreeSpin() {
             return true;
         case WheelStep::Continue:
             if (!spinShows("wheel_continue")) return true;
-            Log(fmt::format("collected {} coins from the wheel", MoneyBehaviour::MoneyAmount() - coinsBefore_));
+            Log(fmt::format("collected {} coins from the wheel",
+                            MoneyBehaviour::MoneyAmount() - coinsBefore_));
             Click(refs_.spin, kSpin);
             wheelStep_ = WheelStep::Closing;
             return true;
@@ -161,7 +164,8 @@ bool AutoplayShopper::BuyNextShip() {
         const auto* payable = ship ? ship->GetComponent<PayableShip>() : nullptr;
         if (!payable || payable->IsBuy()) continue;
         const bool affordable = MoneyBehaviour::MoneyAmount() >= ship->ShipCore()->PriceUnlock;
-        if (!refs_.lock->IsOpen(static_cast<int>(i)) || !affordable || !CanPress(refs_.shipButtons[i], kShipButtons[i]))
+        if (!refs_.lock->IsOpen(static_cast<int>(i)) || !affordable ||
+            !CanPress(refs_.shipButtons[i], kShipButtons[i]))
             return false;
         Click(refs_.shipButtons[i], kShipButtons[i]);
         buying_ = ship;
@@ -177,7 +181,8 @@ bool AutoplayShopper::Upgrade() {
     int cheapest = 0;
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> cost = Number(ShownAt(refs_.costs[i], kCosts[i]));
-        if (!cost || *cost > MoneyBehaviour::MoneyAmount() || !CanPress(refs_.upgrades[i], kUpgrades[i])) continue;
+        if (!cost || *cost > MoneyBehaviour::MoneyAmount() || !CanPress(refs_.upgrades[i], kUpgrades[i]))
+            continue;
         if (chosen < 0 || *cost < cheapest) {
             chosen = i;
             cheapest = *cost;

@@ -55,8 +55,8 @@ T SavedValue(const std::string& dataDir, const std::string& key, const char* kin
     T value = fallback;
     if (sqlite3_open_v2((dataDir + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = ?", -1, &stmt, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = ?", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(stmt, 2, kind, -1, SQLITE_STATIC);
             if (sqlite3_step(stmt) == SQLITE_ROW) value = column(stmt);
@@ -70,7 +70,8 @@ T SavedValue(const std::string& dataDir, const std::string& key, const char* kin
 }  // namespace
 
 long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
-    return SavedValue(dataDir, key, "int", fallback, [](sqlite3_stmt* stmt) { return sqlite3_column_int64(stmt, 0); });
+    return SavedValue(dataDir, key, "int", fallback,
+                      [](sqlite3_stmt* stmt) { return sqlite3_column_int64(stmt, 0); });
 }
 
 std::string SavedText(const std::string& dataDir, const std::string& key, const std::string& fallback) {

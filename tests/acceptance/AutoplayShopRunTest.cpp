@@ -47,7 +47,8 @@ TEST(AutoplayShopRun, TenBattlesSpendWhatTheyEarnAndSailTheChosenShip) {
     std::map<std::string, int> upgrades;  // "corvette_Health" -> how many
     std::string chosen = "corvette";
     const std::string line =
-        "Autoplay: (?:battle (\\d+) (won|lost)|battle (\\d+) in (\\w+)|collected the daily bonus, (\\d+) coins|"
+        "Autoplay: (?:battle (\\d+) (won|lost)|battle (\\d+) in (\\w+)|collected the daily bonus, (\\d+) "
+        "coins|"
         "collected (\\d+) coins from the wheel|bought (\\w+) for (\\d+)|upgraded (\\w+) (\\w+) for (\\d+))";
     ForEachMatch(r.output, line, [&](const std::smatch& m) {
         if (m[1].matched) {
