@@ -24,6 +24,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/MusicPrefabs.h"
+#include "scenes/SeaAmbience.h"
 #include "scenes/ShipPrefabs.h"
 
 namespace scenes {
@@ -120,6 +121,7 @@ void BuildBattleScene() {
     BuildSoundPlayer();
     GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();
     BuildPirateMusic();
+    BuildSeaAmbience(*ship);
 }
 
 }  // namespace scenes
