@@ -10,13 +10,13 @@ constexpr auto kTemporary = UserSettings::Change::TemporaryMute;
 
 void EnvaironmentSound::Start() {
     audio = GetComponent<engine::AudioSource>();
-    if (audio) {
-        audio->SetEnabled(UserSettings::SoundEnabled());
-        audio->volume = UserSettings::SoundVolume();
-    }
     Ad::Interstitial::Impression().Subscribe(this, &EnvaironmentSound::SoundOff);
     Ad::Interstitial::Closed().Subscribe(this, &EnvaironmentSound::SoundOn);
-    if (audio) audio->Play();
+    if (!audio) return;
+    // The volume first: a source that plays whenever it is enabled starts at it.
+    audio->volume = UserSettings::SoundVolume();
+    audio->SetEnabled(UserSettings::SoundEnabled());
+    if (!audio->isPlaying()) audio->Play();
 }
 
 void EnvaironmentSound::OnDestroy() {

@@ -5,9 +5,9 @@
 
 // The sea's ambient sound, next to its audio source: plays from the first frame at the sound
 // volume (only while sound is on), and mutes all sound and music while a full-screen ad is open.
-// The mute is temporary (never saved); the settings it remembers are those from before the ad,
-// however often the ad reports its impression, and they come back only after a mute of its own,
-// or when it goes with its scene while still muting.
+// The mute is temporary (never saved). It remembers the settings from before the ad, however
+// often the ad reports its impression, and gives them back on the close of an ad it muted for, or
+// when it goes with its scene while still muting.
 class EnvaironmentSound : public engine::Component {
 public:
     engine::Ref<engine::AudioSource> audio;
