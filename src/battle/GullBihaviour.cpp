@@ -8,12 +8,12 @@
 #include "platform/render/Camera.h"
 
 namespace {
-constexpr int kScaleSteps = 10;         // the gull grows in over 11 frames: 0, 0.1 ... 1
-constexpr int kBankFrames = 30;         // one degree of roll a frame
-constexpr float kVelocityStep = 0.3f;   // per frame, toward forward x speed
-constexpr float kTurnTolerance = 5;     // degrees
-constexpr float kFarAway = 100000;      // squared distance to the camera
-constexpr float kLeaveAfter = 3;        // seconds too far or unseen
+constexpr int kScaleSteps = 10;        // the gull grows in over 11 frames: 0, 0.1 ... 1
+constexpr int kBankFrames = 30;        // one degree of roll a frame
+constexpr float kVelocityStep = 0.3f;  // per frame, toward forward x speed
+constexpr float kTurnTolerance = 5;    // degrees
+constexpr float kFarAway = 100000;     // squared distance to the camera
+constexpr float kLeaveAfter = 3;       // seconds too far or unseen
 constexpr int kAngleMin = -180, kAngleMax = 180;
 }  // namespace
 
@@ -72,7 +72,8 @@ void GullBihaviour::FlyStraight(engine::Vector3 toCamera) {
 }
 
 void GullBihaviour::Turn(engine::Vector3 toCamera) {
-    transform().Rotate(engine::Vector3::Up(), kRotateSpeed * static_cast<float>(iterAngle), engine::Space::World);
+    transform().Rotate(engine::Vector3::Up(), kRotateSpeed * static_cast<float>(iterAngle),
+                       engine::Space::World);
     // Straight ahead or astern of the camera's plane counts as no angle at all.
     const float angle = engine::Vector3::Dot(toCamera, transform().right()) == 0
                             ? 0
@@ -108,7 +109,8 @@ engine::Routine GullBihaviour::LevelOut() {
 
 void GullBihaviour::SteerVelocity() {
     if (rig)
-        rig->SetVelocity(engine::Vector3::MoveTowards(rig->velocity(), transform().forward() * speed, kVelocityStep));
+        rig->SetVelocity(
+            engine::Vector3::MoveTowards(rig->velocity(), transform().forward() * speed, kVelocityStep));
 }
 
 void GullBihaviour::Roll(float degrees) { transform().Rotate({0, 0, degrees}); }

@@ -40,8 +40,8 @@ void GullController::CreateGull() {
     const engine::Vector3 ahead = camera.position() + camera.forward() * kAhead;
     const engine::Vector2 ring = engine::Random::InsideUnitCircle();
     const float radius = static_cast<float>(engine::Random::Range(kRingMin, kRingMax));
-    const float height = tPlayer->transform().position().y +
-                         static_cast<float>(engine::Random::Range(kHeightMin, kHeightMax));
+    const float height =
+        tPlayer->transform().position().y + static_cast<float>(engine::Random::Range(kHeightMin, kHeightMax));
     const engine::Vector3 at{ahead.x + ring.x * radius, height, ahead.z + ring.y * radius};
     engine::GameObject* gull = engine::Instantiate(prefGull, at, engine::Quaternion::Identity());
     gull->transform().Rotate({0, engine::Random::Range(0.0f, 360.0f), 0});

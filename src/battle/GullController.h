@@ -15,7 +15,7 @@ class GullController : public engine::Component {
 public:
     engine::Prefab prefGull;  // carries a GullBihaviour
     int maxCountGull = 8;
-    int countGull = 0;                       // gulls alive
+    int countGull = 0;                        // gulls alive
     engine::Ref<engine::GameObject> tPlayer;  // the hull tagged "Player", else the main camera
     engine::Ref<engine::GameObject> tCam;     // the main camera
     bool isCreate = false;                    // the creation routine runs

@@ -9,6 +9,7 @@ void SmartBasedOn::Update() { Apply(); }
 void SmartBasedOn::Apply() {
     if (!targetWidget) return;
     using Source = engine::UIWidget::AspectRatioSource;
-    const Source wanted = engine::Screen::width() > engine::Screen::height() ? Source::BasedOnHeight : Source::Free;
+    const Source wanted =
+        engine::Screen::width() > engine::Screen::height() ? Source::BasedOnHeight : Source::Free;
     if (targetWidget->keepAspectRatio != wanted) targetWidget->keepAspectRatio = wanted;
 }

@@ -68,7 +68,10 @@ void SplineMove::PlaceSpheres() {
     const int tens = std::max(1, static_cast<int>(spheres.size()) / kMarksPerTenth);
     for (std::size_t i = 0; i < spheres.size(); ++i)
         if (spheres[i])
-            spheres[i]->transform().SetPosition(curve.GetPoint(static_cast<float>(i) * kTenth / static_cast<float>(tens)));
+            spheres[i]->transform().SetPosition(
+                curve.GetPoint(static_cast<float>(i) * kTenth / static_cast<float>(tens)));
 }
 
-engine::Vector3 SplineMove::TargetPosition() const { return target ? target->transform().position() : targetPos; }
+engine::Vector3 SplineMove::TargetPosition() const {
+    return target ? target->transform().position() : targetPos;
+}

@@ -15,8 +15,8 @@ public:
     engine::Ref<engine::GameObject> target;  // optional: else targetPos
     engine::Vector3 startPos, targetPos, targetLastPosition, center;
     Bezier3 curve;
-    int SpheresCount = 10;  // marks; at least 10 space them along the whole arch
-    bool displayPreview = false;   // make the marks at the first frame
+    int SpheresCount = 10;          // marks; at least 10 space them along the whole arch
+    bool displayPreview = false;    // make the marks at the first frame
     bool isPreviewEnabled = false;  // the marks follow the arch
     engine::Prefab sphereMoldkit;
     std::vector<engine::Ref<engine::GameObject>> spheres;

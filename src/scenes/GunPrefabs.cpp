@@ -37,7 +37,8 @@ engine::Prefab CannonBall(std::string tag, std::string hurts, float mass) {
 }
 
 engine::Prefab Effect(std::string name) {
-    return {std::move(name), [](engine::GameObject& root) { root.AddComponent<deleteAfter>()->time = kEffectLifetime; }};
+    return {std::move(name),
+            [](engine::GameObject& root) { root.AddComponent<deleteAfter>()->time = kEffectLifetime; }};
 }
 
 void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& points, engine::Vector3 facing,

@@ -28,7 +28,7 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr float kSeaSize = 8000;                         // wider than the camera's far plane
+constexpr float kSeaSize = 8000;                          // wider than the camera's far plane
 constexpr engine::Vector2 kWaterDrift{0.0004f, 0.0002f};  // texture widths per physics step
 constexpr float kGullSpan = 1.5f;
 constexpr float kGullIdleLength = 2;  // seconds of each glide, flap or soar
@@ -89,7 +89,8 @@ engine::Prefab Gull() {
 void BuildGulls() { GameObject::Create("Gulls")->AddComponent<GullController>()->prefGull = Gull(); }
 
 engine::Prefab ArcMark() {
-    return {"ArcMark", [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>()->sprite = "arc_mark"; }};
+    return {"ArcMark",
+            [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>()->sprite = "arc_mark"; }};
 }
 
 void BuildShotArc(GameObject& ship) {

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     Gulls, GullLeaveTest,
     ::testing::Values(LeaveCase{"far_ahead_flying_straight", {0, 0, 400}, {0, 0, 1}, false, true},
                       LeaveCase{"far_ahead_turning", {0, 0, 400}, {0, 0, 1}, true, false},
-                      LeaveCase{"near_behind_the_camera_flying_straight", {0, 0, -20}, {0, 0, -1}, false, true},
+                      LeaveCase{
+                          "near_behind_the_camera_flying_straight", {0, 0, -20}, {0, 0, -1}, false, true},
                       LeaveCase{"near_behind_the_camera_turning", {0, 0, -20}, {0, 0, -1}, true, true},
                       LeaveCase{"near_in_sight", {0, 0, 100}, {0, 0, 1}, false, false}),
     [](const auto& info) { return info.param.name; });

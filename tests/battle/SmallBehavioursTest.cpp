@@ -93,13 +93,15 @@ TEST_P(AspectSwitchTest, AWideScreenKeepsTheWidgetsProportionsFromItsHeight) {
     // Turning the device over turns the switch with it, frame by frame.
     std::swap(engine::Application::Facts().screenWidth, engine::Application::Facts().screenHeight);
     engine->StepFrames(1);
-    EXPECT_EQ(widget->keepAspectRatio, GetParam().width < GetParam().height ? Source::BasedOnHeight : Source::Free);
+    EXPECT_EQ(widget->keepAspectRatio,
+              GetParam().width < GetParam().height ? Source::BasedOnHeight : Source::Free);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, AspectSwitchTest,
-                         ::testing::Values(AspectCase{1920, 1080, engine::UIWidget::AspectRatioSource::BasedOnHeight},
-                                           AspectCase{1080, 1920, engine::UIWidget::AspectRatioSource::Free},
-                                           AspectCase{1000, 1000, engine::UIWidget::AspectRatioSource::Free}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, AspectSwitchTest,
+    ::testing::Values(AspectCase{1920, 1080, engine::UIWidget::AspectRatioSource::BasedOnHeight},
+                      AspectCase{1080, 1920, engine::UIWidget::AspectRatioSource::Free},
+                      AspectCase{1000, 1000, engine::UIWidget::AspectRatioSource::Free}));
 
 TEST_F(SmallBehavioursTest, TheTimedRemoversTakeTheirObjectAfterItsTimeOfGameTimeAndHoldWhilePaused) {
     GameObject* counted = GameObject::Create("Counted");

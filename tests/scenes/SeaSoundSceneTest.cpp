@@ -30,7 +30,8 @@ struct Settings {
 };
 
 std::ostream& operator<<(std::ostream& os, const Settings& s) {
-    return os << "sound " << s.sound << " at " << s.soundVolume << ", music " << s.music << " at " << s.musicVolume;
+    return os << "sound " << s.sound << " at " << s.soundVolume << ", music " << s.music << " at "
+              << s.musicVolume;
 }
 
 Settings Now() {
@@ -55,7 +56,9 @@ protected:
         UserSettings::SetMusicEnabled(chosen.music);
         IntoBattle();
     }
-    static engine::AudioSource& Sea() { return *GameObject::Find("SeaSound")->GetComponent<engine::AudioSource>(); }
+    static engine::AudioSource& Sea() {
+        return *GameObject::Find("SeaSound")->GetComponent<engine::AudioSource>();
+    }
     static std::vector<engine::AudioMixer::PlayRecord> SeaPlays() {
         std::vector<engine::AudioMixer::PlayRecord> out;
         for (const auto& play : engine::AudioMixer::Get().plays())
@@ -107,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AdCase{"one_impression", {true, 0.5f, true, 0.5f}, 1},
                       AdCase{"two_impressions_before_the_close", {true, 0.8f, true, 0.3f}, 2},
                       AdCase{"sound_off_at_0_7_music_on", {false, 0.7f, true, 0.5f}, 1},
-                      AdCase{"a_close_after_an_impression_this_scene_never_saw", {true, 0.5f, false, 0.4f}, 0}),
+                      AdCase{
+                          "a_close_after_an_impression_this_scene_never_saw", {true, 0.5f, false, 0.4f}, 0}),
     [](const auto& info) { return info.param.name; });
 
 // The next battle, unlike the menu, does not read the saved settings again.

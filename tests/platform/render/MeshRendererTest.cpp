@@ -22,7 +22,8 @@ struct SightCase {
 std::ostream& operator<<(std::ostream& os, const SightCase& c) { return os << c.name; }
 
 // A camera at the origin looking along +z: 60 degrees high on a 16:9 screen, near 0.3, far 1000.
-class MeshRendererSightTest : public testing_support::EngineTest, public ::testing::WithParamInterface<SightCase> {
+class MeshRendererSightTest : public testing_support::EngineTest,
+                              public ::testing::WithParamInterface<SightCase> {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
