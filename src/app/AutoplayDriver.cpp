@@ -7,6 +7,7 @@
 
 #include "battle/EnemyShip.h"
 #include "battle/HealthPlayerController.h"
+#include "battle/ScoreResult.h"
 #include "battle/StatusShipController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +17,7 @@
 #include "platform/math/Mathf.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
+#include "shell/MoneyBehaviour.h"
 
 namespace {
 
@@ -26,6 +28,12 @@ constexpr const char* kSail = "Canvas/Sail";
 constexpr const char* kFire = "Canvas/Fire";
 constexpr const char* kResultToMenu = "Canvas/Result/Menu";
 constexpr const char* kWinLabel = "Canvas/Result/Win";
+constexpr const char* kLossLabel = "Canvas/Result/Loss";
+constexpr const char* kDoubleGold = "Canvas/Result/DoubleGold";
+constexpr const char* kResume = "Canvas/PausePanel/Resume";
+// How long a requested video may take to pay (the stand-in device answers after 120 frames);
+// past it, as with a device whose videos fail, the driver goes on without the reward.
+constexpr int kRewardWaitFrames = 600;
 
 constexpr float kKeepAbeamWithin = 300;  // closer than this, the enemy is kept on the beam
 constexpr float kAbeamAngle = 80;
@@ -49,6 +57,8 @@ bool CanPress(engine::Ref<engine::Button>& held, const char* path) {
     return b && b->IsInteractable();
 }
 
+bool Shows(const char* path) { return engine::GameObject::Find(path) != nullptr; }
+
 // As UI::Click(path) does.
 void Click(engine::Ref<engine::Button>& held, const char* path) {
     if (engine::Button* b = ShownAt(held, path)) b->Press();
@@ -67,6 +77,8 @@ void AutoplayDriver::AfterFrame() {
         lastScene_ = scene;
         wheelHeld_ = false;
         resultTaken_ = false;
+        videoAsked_ = false;
+        rewardWaitFrames_ = 0;
         framesInScene_ = 0;
         refs_ = {};
         engine::Input::SetFingers({});
@@ -84,26 +96,58 @@ void AutoplayDriver::InMenu() {
 }
 
 void AutoplayDriver::InBattle() {
-    if (TakeResult()) return;
+    if (ResumeIfPaused() || TakeResult()) return;
     if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
     Steer();
     if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
 }
 
+// A battle stands paused when an interstitial opened on the way in (or over it).
+bool AutoplayDriver::ResumeIfPaused() {
+    if (!CanPress(refs_.resume, kResume)) return false;
+    Click(refs_.resume, kResume);
+    return true;
+}
+
 bool AutoplayDriver::TakeResult() {
-    if (!CanPress(refs_.resultToMenu, kResultToMenu)) return false;
+    if (!ResultDecided()) return false;
     if (!resultTaken_) {
         resultTaken_ = true;
         ++results_;
-        const bool won = engine::GameObject::Find(kWinLabel) != nullptr;
+        const bool won = Shows(kWinLabel);
         const auto* health = engine::FindObjectOfType<HealthPlayerController>();
         engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
                                        health ? health->currentHealth : 0.0f,
                                        health ? health->maxHealth : 0.0f));
         engine::Input::SetFingers({});
     }
+    if (WatchRewardedVideo()) return true;
     if (!Done()) Click(refs_.resultToMenu, kResultToMenu);
     return true;
+}
+
+// The score keeper's word first: it costs no lookup.
+bool AutoplayDriver::ResultDecided() {
+    const ScoreResult* score = ScoreResult::S().Instance.Get();
+    return (score && score->IsResultDecided()) || Shows(kWinLabel) || Shows(kLossLabel);
+}
+
+// The reward shows as the coins paid a second time.
+bool AutoplayDriver::WatchRewardedVideo() {
+    if (!videoAsked_) {
+        videoAsked_ = true;
+        if (!CanPress(refs_.doubleGold, kDoubleGold)) return false;
+        coinsBeforeVideo_ = MoneyBehaviour::MoneyAmount();
+        rewardWaitFrames_ = kRewardWaitFrames;
+        Click(refs_.doubleGold, kDoubleGold);
+        return true;
+    }
+    if (!WaitingForReward()) return false;
+    if (MoneyBehaviour::MoneyAmount() > coinsBeforeVideo_)
+        rewardWaitFrames_ = 0;
+    else
+        --rewardWaitFrames_;
+    return WaitingForReward();
 }
 
 // The enemies FindObjectsOfType finds, asked again when one is gone or none has come yet (they

@@ -13,22 +13,30 @@ class RectTransform;
 }  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
-// answers through input only. In the menu it taps Play; in the battle it sets the sails, holds
-// the wheel and steers at the nearest enemy (keeping it abeam once in range, so a broadside
-// bears), fires whenever the fire button can be pressed, and on the result goes back to the menu.
+// answers through input only. In the menu it taps Play; in the battle it resumes a paused battle,
+// sets the sails, holds the wheel and steers at the nearest enemy (keeping it abeam once in
+// range, so a broadside bears), fires whenever the fire button can be pressed, and once the
+// result is decided watches the rewarded video that doubles its coins (when one can be asked
+// for) and goes back to the menu.
 class AutoplayDriver {
 public:
     explicit AutoplayDriver(int battles) : battles_(battles) {}
 
     // Looks at the scene after a frame and feeds the input for the next one.
     void AfterFrame();
-    bool Done() const { return results_ >= battles_; }
+    bool Done() const { return results_ >= battles_ && !WaitingForReward(); }
     int results() const { return results_; }
 
 private:
     void InMenu();
     void InBattle();
+    bool ResumeIfPaused();
     bool TakeResult();
+    static bool ResultDecided();
+    // Once per result: taps the double-coins button when it can be pressed; true while the video
+    // it asked for has not yet paid the coins again.
+    bool WatchRewardedVideo();
+    bool WaitingForReward() const { return rewardWaitFrames_ > 0; }
     void Steer();
     void HoldWheelAt(float wheelAngle);
     const std::vector<engine::Ref<EnemyShip>>& Enemies();
@@ -37,13 +45,16 @@ private:
     int results_ = 0;
     bool wheelHeld_ = false;
     bool resultTaken_ = false;
+    bool videoAsked_ = false;
+    int coinsBeforeVideo_ = 0;
+    int rewardWaitFrames_ = 0;
     std::string lastScene_;
     int framesInScene_ = 0;
 
     // What it looks at in the current scene, held by handle from frame to frame and looked up
     // again when the scene changes or a handle no longer finds what the lookup would.
     struct SceneRefs {
-        engine::Ref<engine::Button> play, sail, fire, resultToMenu;
+        engine::Ref<engine::Button> play, sail, fire, resultToMenu, resume, doubleGold;
         engine::Ref<engine::RectTransform> wheel;
         engine::Ref<StatusShipController> ship;
         std::vector<engine::Ref<EnemyShip>> enemies;

@@ -33,6 +33,10 @@ std::optional<int> ParsePositive(std::string_view text) {
     return n && *n > 0 ? n : std::nullopt;
 }
 
+bool IsAdDevice(std::string_view text) {
+    return text == "ready" || text == "none" || text == "fail" || text == "disabled";
+}
+
 // http:// or https:// followed by a host, and no more than a trailing "/" after it.
 bool IsBaseAddress(std::string_view text) {
     for (std::string_view scheme : {"http://", "https://"}) {
@@ -62,6 +66,9 @@ std::string RunnerUsage() {
            "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
            "  --battles N        with --autoplay: stop after N battle results\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
+           "  --ads DEVICE       the advertising stand-in: ready (default), none, fail or disabled\n"
+           "  --native-journal FILE\n"
+           "                     append every call into the Java stand-ins to FILE, one JSON object a line\n"
            "  --server URL       one base address (http://HOST[:PORT]) for the configuration server and\n"
            "                     the world clock (default: the packaged addresses)\n"
            "  --help             this text\n";
@@ -98,6 +105,16 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!o.battles) return bad(*v, kPositive);
         } else if (a == "--development") {
             o.development = true;
+        } else if (a == "--ads") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (!IsAdDevice(*v)) return bad(*v, "ready, none, fail or disabled");
+            o.ads = *v;
+        } else if (a == "--native-journal") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v, "a file name");
+            o.nativeJournal = *v;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
                    a == "--audio-out") {
             auto v = value();
@@ -154,4 +171,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
     }
     return o;
+}
+
+engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options) {
+    engine::JavaVmOptions vm;
+    vm.systemProperties["navalbattle.ads"] = options.ads;
+    if (!options.nativeJournal.empty()) vm.systemProperties["navalbattle.journal"] = options.nativeJournal;
+    return vm;
 }

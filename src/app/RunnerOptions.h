@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/java/JavaVmOptions.h"
+
 // The runner's command line.
 struct RunnerOptions {
     std::string assetsDir;
@@ -19,6 +21,8 @@ struct RunnerOptions {
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool development = false;  // a development build: the game's debug lines are logged
+    std::string ads = "ready";  // the advertising stand-in's device: ready, none, fail or disabled
+    std::string nativeJournal;  // where the Java stand-ins journal every call; empty: no journal
     std::string server;        // one base address for the game's servers; "": the packaged ones
     bool help = false;
 };
@@ -26,3 +30,6 @@ struct RunnerOptions {
 // Parses the arguments; on a bad argument returns nothing and sets `error`.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunnerUsage();
+// How the Java VM of the stand-ins is started for these options: the built jar, the ad device and
+// the journal as system properties.
+engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options);

@@ -1,6 +1,7 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/java/JavaVirtualMachine.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
 #include "sdk/ServerAddresses.h"
@@ -38,6 +40,13 @@ int main(int argc, char** argv) {
         std::cerr << "navalbattle: cannot open the log file " << options->logFile << " for writing\n";
         return 2;
     }
+    if (!options->nativeJournal.empty() && !std::ofstream(options->nativeJournal, std::ios::app)) {
+        std::cerr << "navalbattle: cannot open the native journal " << options->nativeJournal
+                  << " for writing\n";
+        return 2;
+    }
+    // The VM boots on its own thread while the start-up scene runs; the first Java call waits for it.
+    engine::JavaVirtualMachine::StartInBackground(StandInVmOptions(*options));
     // Made before the first frame, so the file covers the whole run.
     std::optional<engine::AudioFileWriter> audioOut;
     if (!options->audioOut.empty() && !audioOut.emplace(options->audioOut).ok()) {

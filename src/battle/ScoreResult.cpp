@@ -169,8 +169,10 @@ bool ScoreResult::DecideResult() {
 }
 
 void ScoreResult::ShowAds() {
-    // The ad API has no way yet to show a video, and no video is ever ready: the alert answers.
-    if (!Ad::RewardedVideo::IsReady()) AlertView::S().callAlertView.Raise();
+    if (Ad::RewardedVideo::IsReady())
+        Ad::RewardedVideo::Show();
+    else
+        AlertView::S().callAlertView.Raise();
 }
 
 void ScoreResult::OnRewardShown(int) {

@@ -24,6 +24,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/MusicPrefabs.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/SeaAmbience.h"
 #include "scenes/ShipPrefabs.h"
 
@@ -69,7 +70,8 @@ GameObject* BuildShipRoot() {
     return ship;
 }
 
-engine::SpriteRenderer* Sprite(const std::string& name, GameObject& parent, Vector3 position, const std::string& sprite) {
+engine::SpriteRenderer* Sprite(const std::string& name, GameObject& parent, Vector3 position,
+                               const std::string& sprite) {
     GameObject* object = GameObject::Create(name, &parent.transform());
     object->transform().SetLocalPosition(position);
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -106,7 +108,8 @@ void BuildCamera(GameObject& ship) {
 }
 
 void BuildEnemySpawner() {
-    GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnController>()->enemyShips = EnemyShipTemplates();
+    GameObject::Create("EnemySpawner")->AddComponent<EnemySpawnController>()->enemyShips =
+        EnemyShipTemplates();
 }
 
 }  // namespace
@@ -117,6 +120,7 @@ void BuildBattleScene() {
     BuildCamera(*ship);
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     BuildBattleHud(*BuildBattleCanvas());
+    BuildBattleOffers();
     BuildEnemySpawner();
     BuildSoundPlayer();
     GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();

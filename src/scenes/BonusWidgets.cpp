@@ -1,0 +1,60 @@
+#include "scenes/BonusWidgets.h"
+
+#include "foundation/PlayClick.h"
+#include "scenes/SceneWidgets.h"
+#include "shell/ApplyDailyBonus.h"
+#include "shell/BonusReleaseDateView.h"
+#include "shell/BonusRemainTimeView.h"
+#include "shell/ConsumableBonusViewController.h"
+#include "shell/ShopAssets.h"
+#include "shell/ViewDailyBonusMoney.h"
+#include "shell/ViewDailyPanel.h"
+
+namespace scenes {
+
+namespace {
+
+using engine::GameObject;
+
+// The panel is itself the collect button: a tap pays the coins, and the panel closes once
+// they are paid. Its components wake with the scene, before the panel is hidden, so that the
+// collect button counts the grant that first opens it.
+GameObject* BuildPanel(GameObject& root) {
+    GameObject* panel = Panel("Panel", root, {0, 60}, {800, 560});
+    panel->AddComponent<engine::Button>();
+    panel->AddComponent<PlayClick>();
+    LocalizedText("Caption", *panel, "[daily_bonus]", {0, 190}, 48);
+    auto* amount = Label("Amount", *panel, {0, 20}, 72);
+    amount->gameObject().AddComponent<ViewDailyBonusMoney>()->itemConsumableShop =
+        ShopAssets::DailyBonusCoins();
+    LocalizedText("Collect", *panel, "[collect_bonus]", {0, -180});
+    auto* collect = panel->AddComponent<ApplyDailyBonus>();
+    collect->itemConsumableShop = ShopAssets::DailyBonusCoins();
+    collect->button = panel->GetComponent<engine::Button>();
+    return panel;
+}
+
+void BuildTimer(GameObject& root) {
+    GameObject* timer = Area("Timer", root, {-700, 330}, {480, 160});
+    LocalizedText("Caption", *timer, "[next_bonus]", {0, 50}, 30);
+    auto* time = Label("Time", *timer, {0, 0}, 30);
+    time->gameObject().AddComponent<BonusRemainTimeView>()->abstractBonus = ShopAssets::DailyBonus();
+    auto* date = Label("Date", *timer, {0, -40}, 26);
+    date->gameObject().AddComponent<BonusReleaseDateView>()->abstractBonus = ShopAssets::DailyBonus();
+    auto* granted = root.AddComponent<ZevaZoz::DailyBonusManager::ConsumableBonusViewController>();
+    granted->shopData = ShopAssets::DailyBonusCoins();
+    granted->ConsumableBonusText = Label("Granted", *timer, {200, 50}, 30);
+}
+
+}  // namespace
+
+void BuildDailyBonus(GameObject& canvas) {
+    GameObject* root = Area("DailyBonus", canvas, {0, 0}, {1920, 1080});
+    BuildTimer(*root);
+    GameObject* panel = BuildPanel(*root);
+    auto* view = root->AddComponent<ViewDailyPanel>();
+    view->shopData = ShopAssets::DailyBonusCoins();
+    view->panelDailyBonus = panel;
+}
+
+}  // namespace scenes

@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+#include "platform/core/GameObject.h"
+
+namespace scenes {
+
+// The menu's booster button and the panel it fades in: the bonus for coins or a rewarded video,
+// and a play button that goes into the battle (`play`).
+void BuildBoosterPanel(engine::GameObject& canvas, std::function<void()> play);
+
+}  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "ads/VQEvents.h"
 #include "platform/core/GameObject.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
@@ -21,6 +22,8 @@ std::vector<engine::SceneDefinition> BuildList() {
 
 void InstallGame() {
     engine::SceneManager::SetBuildList(BuildList());
+    CustomCode::CustomResourcesManager::RegisterPlugin(
+        "VQEvents", [](engine::GameObject& object) { object.AddComponent<VQEvents::VQEvents>(); });
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
 }

@@ -4,14 +4,19 @@
 #include "foundation/MusicVolumeBar.h"
 #include "foundation/PlayClick.h"
 #include "foundation/SoundVolumeBar.h"
+#include "foundation/TermsButton.h"
 #include "foundation/UserSettings.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/AudioObjects.h"
 #include "scenes/BonusObjects.h"
+#include "scenes/BonusWidgets.h"
+#include "scenes/BoosterPanel.h"
 #include "scenes/HangarWidgets.h"
 #include "scenes/MusicPrefabs.h"
+#include "scenes/OfferObjects.h"
 #include "scenes/SceneWidgets.h"
 #include "scenes/StatisticsWidgets.h"
+#include "scenes/WheelWidgets.h"
 #include "shell/NMenu.h"
 #include "shell/SettingPanelControl.h"
 
@@ -81,7 +86,6 @@ void BuildAlert() {
 
 void BuildMenuScene() {
     BuildAlert();
-    BuildBonusObjects();
     BuildSoundPlayer();
     BuildMusicPlayer();
     auto* canvas = GameObject::Create("Canvas");
@@ -89,6 +93,10 @@ void BuildMenuScene() {
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
+    ClickButton("Privacy", *canvas, "[privacy_policy]", {-250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::PrivacyPolicy;
+    ClickButton("Terms", *canvas, "[terms_of_use]", {250, -420})->AddComponent<TermsButton>()->term =
+        TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
@@ -106,9 +114,13 @@ void BuildMenuScene() {
     menu->playButton = play;
     menu->settingsButton = settings;
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
+    BuildDailyBonus(*canvas);
+    BuildPrizeWheel(*canvas, menu);
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
+    BuildBoosterPanel(*canvas, [menu] { menu->OnPlayButton_Click(); });
+    BuildMenuOffers(*canvas, *panel);
 
     OnClick(*play, [menu] { menu->OnPlayButton_Click(); });
     OnClick(*settings, [menu, panelControl, sound, music] {
@@ -145,6 +157,9 @@ void BuildMenuScene() {
                 panelControl->SettingOff();
         },
         0, 0);
+    // Last: a handler checks its bonus as it wakes, and the views that hear its grants must be
+    // listening by then.
+    BuildBonusObjects();
 }
 
 }  // namespace scenes

@@ -1,0 +1,98 @@
+#include "scenes/OfferObjects.h"
+
+#include "ads/BannerController.h"
+#include "ads/BannerSetup.h"
+#include "ads/BlockManager.h"
+#include "ads/BlockView.h"
+#include "ads/BottomBannerManager.h"
+#include "ads/CrossClickedOffer.h"
+#include "ads/InterstitialManager.h"
+#include "ads/InterstitialWindowController.h"
+#include "ads/WindowMark.h"
+#include "ads/WynInfoManager.h"
+#include "battle/CheckApplyBooster.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/OfferAssets.h"
+#include "shell/ShipAssets.h"
+#include "shell/ShopAssets.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using namespace ZevaZoz::InterstitialManager;
+
+namespace {
+
+// The mark table's keys, by position.
+constexpr int kMenuMain = 0;
+constexpr int kMenuSettings = 2;
+constexpr int kBattleResult = 3;
+// The menu's first placement waits until the offer configuration of this launch has arrived.
+constexpr float kMenuMainDelay = 1;
+
+void AddWindowMark(GameObject& panel, int index, float delay) {
+    auto* mark = panel.AddComponent<WindowMark>();
+    mark->index = index;
+    mark->delay = delay;
+}
+
+void BuildWindowsAndBlock() {
+    GameObject::Create("OfferWindows")->AddComponent<InterstitialWindowController>();
+    auto* block = GameObject::Create("OfferBlock");
+    block->AddComponent<BlockManager>();
+    auto* view = GameObject::Create("View", &block->transform());
+    view->AddComponent<engine::Image>()->raycastTarget = true;
+    view->SetActive(false);
+    block->AddComponent<BlockView>()->view = view;
+}
+
+void BuildRunObjects() {
+    GameObject::Create("InterstitialManager")->AddComponent<InterstitialManager>();
+    GameObject::Create("WynInfoManager")->AddComponent<WynInfoManager>()->interstitialData =
+        OfferAssets::All();
+    GameObject::Create("BannerController")->AddComponent<BannerController>()->itemShopData =
+        ShopAssets::NoAdsItem();
+    auto* booster = GameObject::Create("CheckApplyBooster")->AddComponent<CheckApplyBooster>();
+    booster->itemShop = ShopAssets::BoosterItem();
+    for (ShipType type : {ShipType::Corvette, ShipType::Shooner, ShipType::Drakar, ShipType::Frigate})
+        booster->shipCores.push_back(ShipAssets::Get(type));
+}
+
+void BuildBannerSpace(GameObject& canvas) {
+    auto* setup = canvas.AddComponent<BannerSetup>();
+    setup->uiRoot = canvas.AddComponent<engine::UIRoot>();
+    setup->menuPanel = canvas.AddComponent<engine::WidgetAnchor>();
+    auto* area = GameObject::Create("BannerArea", &canvas.transform());
+    area->AddComponent<engine::RectTransform>();
+    setup->bannerArea = area->AddComponent<engine::WidgetAnchor>();
+    setup->SetBanner();
+}
+
+}  // namespace
+
+void BuildMenuOffers(GameObject& canvas, GameObject& settingsPanel) {
+    BuildRunObjects();
+    BuildWindowsAndBlock();
+    BuildBannerSpace(canvas);
+    AddWindowMark(canvas, kMenuMain, kMenuMainDelay);
+    canvas.AddComponent<BottomBannerManager>()->bottomBannerOnEnable = BottomBannerOnEnable::Show;
+    AddWindowMark(settingsPanel, kMenuSettings, 0);
+    settingsPanel.AddComponent<BottomBannerManager>()->bottomBannerOnEnable = BottomBannerOnEnable::Hide;
+    GameObject::Create("CrossOffer")->AddComponent<CrossClickedOffer>()->interstitialWindow =
+        OfferAssets::NoAds()->interstitialWindow;
+}
+
+void BuildBattleOffers() {
+    BuildWindowsAndBlock();
+    GameObject* canvasObject = GameObject::Find("Canvas");
+    if (!canvasObject) return;
+    GameObject& canvas = *canvasObject;
+    canvas.AddComponent<BottomBannerManager>()->bottomBannerOnEnable = BottomBannerOnEnable::Hide;
+    if (engine::Transform* result = canvas.transform().Find("Result")) {
+        AddWindowMark(result->gameObject(), kBattleResult, 0);
+        result->gameObject().AddComponent<BottomBannerManager>()->bottomBannerOnEnable =
+            BottomBannerOnEnable::Show;
+    }
+}
+
+}  // namespace scenes

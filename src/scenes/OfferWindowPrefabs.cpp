@@ -1,0 +1,91 @@
+#include "scenes/OfferWindowPrefabs.h"
+
+#include "ads/CrossParser.h"
+#include "ads/ExampleAdsWindow.h"
+#include "ads/InterstitialButton.h"
+#include "ads/InterstitialView.h"
+#include "ads/OfferButtonText.h"
+#include "ads/TimeButton.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/SceneWidgets.h"
+
+namespace scenes {
+
+using engine::GameObject;
+using namespace ZevaZoz::InterstitialManager;
+
+namespace {
+
+// A button that closes the window and starts the item's cooldown, as dismissing an offer does.
+GameObject* DismissButton(const std::string& name, GameObject& parent, engine::Vector2 position,
+                          const std::shared_ptr<InterstitialData>& item) {
+    GameObject* button = Area(name, parent, position, {96, 96});
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+    auto* close = button->AddComponent<InterstitialButton>();
+    close->interstitialWindow = item->interstitialWindow;
+    close->interstitialAction = InterstitialAction::Close;
+    button->AddComponent<TimeButton>()->interstitialData = item;
+    return button;
+}
+
+void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
+    root.AddComponent<engine::RectTransform>()->sizeDelta = {1000, 700};
+    root.AddComponent<engine::Image>();
+    GameObject* offer = Area("Offer", root, {0, 0}, {900, 600});
+    GameObject* buy = Area("Buy", *offer, {0, -150}, {500, 120});
+    buy->AddComponent<engine::Image>();
+    buy->AddComponent<engine::Button>();
+    buy->AddComponent<engine::Text>()->fontSize = 40;
+    buy->AddComponent<OfferButtonText>()->interstitialData = item;
+    GameObject* bought = Area("Bought", root, {0, 0}, {900, 600});
+    auto* view = root.AddComponent<InterstitialView>();
+    view->interstitialWindow = item->interstitialWindow;
+    view->interstitialElement = {offer};
+    view->notInterstitialElement = {bought};
+
+    const std::pair<const char*, CrossPosition> corners[] = {
+        {"CrossTopLeft", CrossPosition::TopLeft},
+        {"CrossTopRight", CrossPosition::TopRight},
+        {"CrossBottomLeft", CrossPosition::BottomLeft},
+        {"CrossBottomRight", CrossPosition::BottomRight}};
+    for (const auto& [name, corner] : corners) {
+        const bool right = corner == CrossPosition::TopRight || corner == CrossPosition::BottomRight;
+        const bool top = corner == CrossPosition::TopLeft || corner == CrossPosition::TopRight;
+        GameObject* cross =
+            DismissButton(name, root, {right ? 450.0f : -450.0f, top ? 300.0f : -300.0f}, item);
+        auto* parser = cross->AddComponent<CrossParser>();
+        parser->offerName = item->Id();
+        parser->crossPosition = corner;
+    }
+}
+
+void BuildAdWindow(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
+    root.AddComponent<engine::RectTransform>();
+    GameObject* simulation = Area("Simulation", root, {0, 0}, {1000, 700});
+    simulation->AddComponent<engine::Image>();
+    GameObject* close = Area("Close", root, {450, 300}, {96, 96});
+    auto* ad = root.AddComponent<ExampleAdsWindow>();
+    ad->closeButton = close->AddComponent<engine::Button>();
+    ad->simulationWindow = simulation;
+    ad->interstitialData = item;
+}
+
+engine::Prefab WindowPrefab(const std::weak_ptr<InterstitialData>& weak,
+                            void (*build)(GameObject&, const std::shared_ptr<InterstitialData>&)) {
+    return {"OfferWindow", [weak, build](GameObject& root) {
+                if (const auto item = weak.lock()) build(root, item);
+            }};
+}
+
+}  // namespace
+
+engine::Prefab OfferWindowPrefab(const std::weak_ptr<InterstitialData>& item) {
+    return WindowPrefab(item, BuildOffer);
+}
+
+engine::Prefab AdWindowPrefab(const std::weak_ptr<InterstitialData>& item) {
+    return WindowPrefab(item, BuildAdWindow);
+}
+
+}  // namespace scenes

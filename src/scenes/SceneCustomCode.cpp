@@ -11,6 +11,7 @@ void BuildSceneCustomCode() {
     auto* manager = host->AddComponent<CustomCode::CustomResourcesManager>();
     manager->shouldLoadNextScene = true;
     manager->debugMenu = false;
+    manager->vqEventsAutoPause = true;  // an open interstitial freezes the game
     BuildAdAudioPause();
 }
 

@@ -1,0 +1,65 @@
+#include "shell/ButtonSpinnerShow.h"
+
+#include "ads/Ad.h"
+#include "foundation/KeystashHelper.h"
+
+void ButtonSpinnerShow::OnEnable() {
+    if (inAppDataDailyBonus)
+        inAppDataDailyBonus->onPurchasedData.Subscribe(this, &ButtonSpinnerShow::ArmFreeSpin);
+}
+
+void ButtonSpinnerShow::OnDisable() {
+    if (inAppDataDailyBonus) inAppDataDailyBonus->onPurchasedData.UnsubscribeOwner(this);
+}
+
+void ButtonSpinnerShow::Start() {
+    BaseButtonController::Start();
+    Ad::RewardedVideo::Ready().Subscribe(this, &ButtonSpinnerShow::RefreshInteractable);
+    RefreshInteractable();
+}
+
+void ButtonSpinnerShow::OnDestroy() {
+    BaseButtonController::OnDestroy();
+    Ad::RewardedVideo::Ready().UnsubscribeOwner(this);
+    StopWaitingForVideo();
+}
+
+void ButtonSpinnerShow::ArmFreeSpin() { KeystashHelper::SetBool(SPINNER_ACTIVE, true); }
+
+void ButtonSpinnerShow::RefreshInteractable() {
+    if (button) button->interactable = Ad::RewardedVideo::IsReady();
+}
+
+void ButtonSpinnerShow::ButtonClicked() {
+    if (!inAppData || inAppData->IsBought()) {
+        if (KeystashHelper::GetBool(SPINNER_ACTIVE)) {
+            KeystashHelper::SetBool(SPINNER_ACTIVE, false);
+            if (spinerBih) spinerBih->SpinerShow();
+        } else if (panelLock) {
+            panelLock->SetActive(true);
+        }
+        return;
+    }
+    // One registration however often the button is pressed before the answer: a video's
+    // success opens the wheel once, and a video closed without its reward leaves nothing behind
+    // for a later video, shown for something else, to pay a spin with.
+    if (!waitingForVideo_) {
+        waitingForVideo_ = true;
+        Ad::RewardedVideo::Success().Subscribe(this, &ButtonSpinnerShow::OnVideoSuccess);
+        Ad::RewardedVideo::Closed().Subscribe(this, &ButtonSpinnerShow::OnVideoClosed);
+    }
+    // The ad API has no call yet that shows a video: the answer awaited is the next video's.
+}
+
+void ButtonSpinnerShow::OnVideoSuccess(int) {
+    StopWaitingForVideo();
+    if (spinerBih) spinerBih->SpinerShow();
+}
+
+void ButtonSpinnerShow::OnVideoClosed() { StopWaitingForVideo(); }
+
+void ButtonSpinnerShow::StopWaitingForVideo() {
+    waitingForVideo_ = false;
+    Ad::RewardedVideo::Success().UnsubscribeOwner(this);
+    Ad::RewardedVideo::Closed().UnsubscribeOwner(this);
+}

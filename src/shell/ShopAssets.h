@@ -24,6 +24,10 @@ public:
         return S().releaseBonus;
     }
 
+    // The item that turns ads off, and the booster item that doubles the ships' start values.
+    static std::shared_ptr<ZevaZoz::ShopData::ItemShop> NoAdsItem() { return S().noAdsItem; }
+    static std::shared_ptr<ZevaZoz::ShopData::ItemShop> BoosterItem() { return S().boosterItem; }
+
 private:
     struct Statics {
         Statics();
@@ -31,6 +35,8 @@ private:
         std::shared_ptr<ZevaZoz::DailyBonusManager::ConsumableBonusItem> dailyBonus;
         std::shared_ptr<ZevaZoz::ShopData::ItemShop> releaseItem;
         std::shared_ptr<ZevaZoz::DailyBonusManager::SubscribableBonusItem> releaseBonus;
+        std::shared_ptr<ZevaZoz::ShopData::ItemShop> noAdsItem;
+        std::shared_ptr<ZevaZoz::ShopData::ItemShop> boosterItem;
     };
     static Statics& S();
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 
+#include "ads/OffersConfiguration.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RunState.h"
@@ -11,7 +11,6 @@
 #include "platform/store/PlayerPrefs.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/KVTconfigsHandler.h"
-#include "sdk/PackagedText.h"
 
 using engine::PlayerPrefs;
 
@@ -55,9 +54,7 @@ void WynSubscribableBonusDateParser::KvtParse() {
 }
 
 void WynSubscribableBonusDateParser::GetLocalConfig() {
-    const auto file = VQConfigsParser::ReadPackagedTextNow(DEFAULT_STORAGE_CONFIG_FILE_NAME);
-    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
-    PlayerPrefs::SetString(DEFAULT_STORAGE_CONFIGS_KEY, file.text);
+    ZevaZoz::InterstitialManager::OffersConfiguration::StorePackagedDefault();
 }
 
 }  // namespace ZevaZoz::DailyBonusManager

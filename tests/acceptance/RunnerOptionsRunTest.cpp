@@ -20,6 +20,10 @@ TEST(RunnerOptionsRun, AValueTheRunCannotUseExitsWithTwoAndSaysWhy) {
         {{"--log", dataDir + "/no/such/folder/run.log"},
          "navalbattle: cannot open the log file " + dataDir + "/no/such/folder/run.log"},
         {{"--log", dataDir}, "navalbattle: cannot open the log file " + dataDir},
+        {{"--ads", "sometimes"},
+         "navalbattle: bad value for --ads: sometimes (expected ready, none, fail or disabled)"},
+        {{"--native-journal", dataDir + "/no/such/folder/journal.jsonl"},
+         "navalbattle: cannot open the native journal " + dataDir + "/no/such/folder/journal.jsonl"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--fast", "--seconds", "1", "--data-dir", dataDir};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--audio-out", ""}, "bad value for --audio-out: \"\""},
         {{"--data-dir"}, "--data-dir needs a value"},
         {{"--language", "Klingon"}, "bad value for --language: Klingon"},
+        {{"--ads", "sometimes"}, "bad value for --ads: sometimes (expected ready, none, fail or disabled)"},
+        {{"--ads", "Ready"}, "bad value for --ads: Ready"},
+        {{"--ads", ""}, "bad value for --ads: \"\""},
+        {{"--ads"}, "--ads needs a value"},
+        {{"--native-journal", ""}, "bad value for --native-journal: \"\""},
+        {{"--native-journal"}, "--native-journal needs a value"},
         {{"--server", "127.0.0.1:8080"}, "bad value for --server: 127.0.0.1:8080"},
         {{"--server", "ftp://127.0.0.1"}, "bad value for --server: ftp://127.0.0.1"},
         {{"--server", "http://"}, "bad value for --server: http://"},
@@ -79,6 +86,31 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,
               "https://config.example");
     EXPECT_EQ(ParseRunnerOptions({}, error)->server, "");
+}
+
+// The stand-ins' device and journal reach the Java VM as system properties; the class path stays
+// the built jar.
+TEST(RunnerOptions, TheAdDeviceAndTheJournalBecomeTheStandInsSystemProperties) {
+    using Properties = std::map<std::string, std::string>;
+    struct Case {
+        Args args;
+        Properties properties;
+    };
+    const Case cases[] = {
+        {{}, {{"navalbattle.ads", "ready"}}},
+        {{"--ads", "none"}, {{"navalbattle.ads", "none"}}},
+        {{"--ads", "fail"}, {{"navalbattle.ads", "fail"}}},
+        {{"--ads", "disabled", "--native-journal", "run/j.jsonl"},
+         {{"navalbattle.ads", "disabled"}, {"navalbattle.journal", "run/j.jsonl"}}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto o = ParseRunnerOptions(c.args, error);
+        ASSERT_TRUE(o) << error;
+        const engine::JavaVmOptions vm = StandInVmOptions(*o);
+        EXPECT_EQ(vm.systemProperties, c.properties) << testing::PrintToString(c.args);
+        EXPECT_TRUE(vm.classPath.empty());
+    }
 }
 
 }  // namespace

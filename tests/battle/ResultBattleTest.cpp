@@ -10,6 +10,7 @@
 #include "foundation/KeystashHelper.h"
 #include "platform/store/KeyValueStore.h"
 #include "shell/MoneyBehaviour.h"
+#include "support/AdDeviceScope.h"
 
 namespace battle_test {
 namespace {
@@ -180,6 +181,7 @@ TEST_F(ResultBattleTest, AResultReachesTheFileInOneSave) {
 }
 
 TEST_F(ResultBattleTest, WithoutAReadyVideoTheDoubleCoinsButtonShowsTheNoConnectionAlert) {
+    testing_support::AdDeviceScope noAds("none");
     OpenBattle();
     ScoreResult::StatWin();
     EXPECT_FALSE(Result().btnDoubleGold->interactable);

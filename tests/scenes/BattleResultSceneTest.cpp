@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
-#include "AppSceneTest.h"
 #include "battle/EnemyShip.h"
 #include "battle/NGameMenu.h"
 #include "battle/ScoreResult.h"
@@ -11,6 +11,10 @@
 #include "platform/core/Time.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/GameScenes.h"
+#include "support/AdDeviceScope.h"
+#include "support/AppTest.h"
 
 namespace {
 
@@ -19,9 +23,24 @@ using engine::SceneManager;
 
 // The whole app from the menu into a battle, ended by sinking every enemy at once (the debug
 // command the game offers), through its result and back to the menu.
-class BattleResultSceneTest : public AppSceneTest {};
+class BattleResultSceneTest : public testing_support::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        StartApp();
+    }
+    void IntoBattle() {
+        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
+        ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
+        ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
+        ASSERT_TRUE(StepUntil([] { return !EnemyShip::S().listTEnemyShips.empty(); }));
+        engine->StepFrames(2);  // the enemies join the sink-all command in their first frame
+    }
+};
 
 TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturnsToTheMenu) {
+    testing_support::AdDeviceScope noAds("none");
+    StartApp();
     IntoBattle();
     EXPECT_EQ(EnemyShip::S().listTEnemyShips.size(), 2u);  // the first battle has two enemies
     EnemyShip::S().actioDrown.Raise();
@@ -35,8 +54,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);
     EXPECT_GE(engine::PlayerPrefs::GetInt("experience"), 100);
 
-    // No rewarded video is ever ready: the double-coins button stays off, and asking for the
-    // video shows the no-connection alert (kept from the menu scene) for 2 seconds.
+    // The device has no ads: the double-coins button stays off, and asking for the video shows
+    // the no-connection alert (kept from the menu scene) for 2 seconds.
     EXPECT_FALSE(CanPress("Canvas/Result/DoubleGold"));
     EXPECT_FALSE(Shows("AlertView/Window"));
     ScoreResult::S().Instance->ShowAds();
@@ -45,7 +64,8 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     EXPECT_FALSE(Shows("AlertView/Window"));
 
     ASSERT_TRUE(engine::UI::Click("Canvas/Result/Menu"));
-    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
+    ASSERT_TRUE(
+        StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);  // paid once
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "platform/json/Json.h"
 #include "support/EngineFixture.h"
+#include "support/StandInJournal.h"
 #include "support/TestJavaVm.h"
 
 namespace sdk_test {
@@ -24,22 +23,8 @@ protected:
         EngineTest::TearDown();
     }
 
-    // The journalled calls, each as its method, a blank and its arguments as JSON:
-    // generateLogEvent ["b",{"k":"v"}]. A line that does not read is kept whole.
-    std::vector<std::string> Calls() const {
-        std::vector<std::string> calls;
-        std::ifstream in(journal);
-        for (std::string line; std::getline(in, line);) {
-            const auto value = engine::Json::Deserialize(line);
-            const auto* method = value ? value->Find("method") : nullptr;
-            const auto* args = value ? value->Find("args") : nullptr;
-            if (method && method->IsString() && args)
-                calls.push_back(method->AsString() + " " + engine::Json::Serialize(*args));
-            else
-                calls.push_back(line);
-        }
-        return calls;
-    }
+    // The journalled calls, as testing_support::StandInJournalCalls gives them.
+    std::vector<std::string> Calls() const { return testing_support::StandInJournalCalls(journal); }
 
     std::filesystem::path journal;
 };

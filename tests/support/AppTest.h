@@ -1,0 +1,21 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "support/EngineFixture.h"
+
+namespace testing_support {
+
+// The whole app in a run with the manual clock, driven through its widgets by object path.
+class AppTest : public EngineTest {
+protected:
+    // A new run of the app from its start-up scene.
+    void StartApp();
+    // Steps frames of 1/60 s until `done` holds or `frames` have passed; whether it holds.
+    bool StepUntil(const std::function<bool()>& done, int frames = 1200);
+    static bool Shows(const std::string& path);
+    static bool CanPress(const std::string& path);
+    static bool InScene(const std::string& name);
+};
+
+}  // namespace testing_support

@@ -157,8 +157,9 @@ std::optional<std::string> JavaVirtualMachine::BootError() {
 const std::vector<std::string>& JavaVirtualMachine::FootprintOptions() {
     // A small VM for a few calls a frame: the client compiler only, one compiler thread, the
     // serial collector on a small heap, small thread stacks, the shared class archive, no perf
-    // data file, and the process's own handling of INT/TERM/QUIT.
-    static const std::vector<std::string> options = {
+    // data file, and the process's own handling of INT/TERM/QUIT. Never destroyed: the boot thread
+    // may still read it while a process that quits at once runs its static destructors.
+    static const auto* options = new std::vector<std::string>{
         "-Xss512k",
         "-Xms8m",
         "-Xmx64m",
@@ -169,7 +170,7 @@ const std::vector<std::string>& JavaVirtualMachine::FootprintOptions() {
         "-XX:-UsePerfData",
         "-Xrs",
     };
-    return options;
+    return *options;
 }
 
 std::string JavaVirtualMachine::DefaultClassPath() { return NB_JAVA_CLASS_PATH; }

@@ -15,6 +15,18 @@ struct ApplicationState {
 ApplicationState& State() { return PerRun<ApplicationState>(); }
 }  // namespace
 
+const char* ScreenOrientationName(ScreenOrientation orientation) {
+    switch (orientation) {
+        case ScreenOrientation::Unknown: return "Unknown";
+        case ScreenOrientation::Portrait: return "Portrait";
+        case ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
+        case ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
+        case ScreenOrientation::LandscapeRight: return "LandscapeRight";
+        case ScreenOrientation::AutoRotation: return "AutoRotation";
+    }
+    return "Unknown";
+}
+
 DeviceFacts& Application::Facts() { return State().facts; }
 
 bool Application::isMobilePlatform() {
@@ -28,7 +40,10 @@ void Application::Quit() {
 
 bool Application::quitRequested() { return State().quit; }
 
-void Application::OpenURL(const std::string& url) { State().openedURLs.push_back(url); }
+void Application::OpenURL(const std::string& url) {
+    State().openedURLs.push_back(url);
+    Debug::Log("Open URL: " + url);
+}
 
 const std::vector<std::string>& Application::openedURLs() { return State().openedURLs; }
 

@@ -8,7 +8,9 @@
 namespace engine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, LinuxPlayer, WindowsPlayer, OSXPlayer, WebGLPlayer, LinuxEditor };
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+// Unknown (0) stands for an orientation not yet seen.
+enum class ScreenOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
+const char* ScreenOrientationName(ScreenOrientation orientation);
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Facts about the device and the app, from one settable source: the runner fills them from
@@ -53,7 +55,7 @@ public:
     static void Quit();
     static bool quitRequested();
 
-    // Recorded for the runner and tests; nothing is opened on the desktop.
+    // Recorded and logged for the runner and tests; nothing is opened on the desktop.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& openedURLs();
 };
