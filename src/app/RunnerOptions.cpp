@@ -69,6 +69,7 @@ std::string RunnerUsage() {
            "  --ads DEVICE       the advertising stand-in: ready (default), none, fail or disabled\n"
            "  --native-journal FILE\n"
            "                     append every call into the Java stand-ins to FILE, one JSON object a line\n"
+           "  --asset-bundles    load the packaged asset bundle before the menu\n"
            "  --server URL       one base address (http://HOST[:PORT]) for the configuration server and\n"
            "                     the world clock (default: the packaged addresses)\n"
            "  --help             this text\n";
@@ -115,6 +116,8 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             if (v->empty()) return bad(*v, "a file name");
             o.nativeJournal = *v;
+        } else if (a == "--asset-bundles") {
+            o.assetBundles = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
                    a == "--audio-out") {
             auto v = value();

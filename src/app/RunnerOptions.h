@@ -23,6 +23,7 @@ struct RunnerOptions {
     bool development = false;  // a development build: the game's debug lines are logged
     std::string ads = "ready";  // the advertising stand-in's device: ready, none, fail or disabled
     std::string nativeJournal;  // where the Java stand-ins journal every call; empty: no journal
+    bool assetBundles = false;  // the start-up loads the packaged asset bundle before the menu
     std::string server;        // one base address for the game's servers; "": the packaged ones
     bool help = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/java/JavaVirtualMachine.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneCustomCode.h"
 #include "sdk/ServerAddresses.h"
 
 int main(int argc, char** argv) {
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     if (!options->server.empty()) ServerAddresses::UseOneServer(options->server);
 
     scenes::InstallGame();
+    scenes::StartUp().enableAssetBundles = options->assetBundles;
     app.Boot(0);
     std::optional<AutoplayDriver> autoplay;
     if (options->autoplay) autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()));

@@ -3,6 +3,7 @@
 #include "battle/NGameMenu.h"
 #include "battle/PanelHealthController.h"
 #include "battle/ScoreResult.h"
+#include "foundation/CallPause.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
 
@@ -83,9 +84,7 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 void BuildPause(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
     GameObject* pause = TextButton("Pause", canvas, "[pause]", {820, 480});
-    OnClick(*pause, [menuRef] {
-        if (menuRef) menuRef->OnPauseButton_Click();
-    });
+    pause->AddComponent<CallPause>();  // the menu hears its pause event
     menu.pauseButton = pause;
     GameObject* panel = GameObject::Create("PausePanel", &canvas.transform());
     panel->AddComponent<engine::RectTransform>();

@@ -1,13 +1,16 @@
 #include "scenes/GameScenes.h"
 
 #include "ads/VQEvents.h"
+#include "foundation/CustomQualitySetup.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
+#include "sdk/VQLoggerConsole.h"
 
 namespace scenes {
 
@@ -26,6 +29,13 @@ void InstallGame() {
         "VQEvents", [](engine::GameObject& object) { object.AddComponent<VQEvents::VQEvents>(); });
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "EventManager", [](engine::GameObject& object) { object.AddComponent<Metrova::EventManager>(); });
+    CustomCode::CustomResourcesManager::RegisterPlugin("CustomQualitySetup", [](engine::GameObject& object) {
+        object.AddComponent<CustomQualitySetup::CustomQualitySetup>();
+    });
+    CustomCode::CustomResourcesManager::RegisterPlugin("VQLoggerConsole", [](engine::GameObject& object) {
+        object.AddComponent<VQLoggerConsole>();
+        object.AddComponent<engine::SpriteRenderer>();
+    });
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/LoadingIndicators.h"
 #include "scenes/SceneWidgets.h"
 #include "shell/CustomLevelLoader.h"
 
@@ -12,6 +13,7 @@ void BuildLoadingScene() {
     auto* canvas = engine::GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
     LocalizedText("Caption", *canvas, "[loading]", {0, 0}, 48);
+    BuildLoadingIndicators(*canvas);
 }
 
 }  // namespace scenes

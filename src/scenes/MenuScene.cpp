@@ -12,6 +12,7 @@
 #include "scenes/BonusWidgets.h"
 #include "scenes/BoosterPanel.h"
 #include "scenes/HangarWidgets.h"
+#include "scenes/MenuExtras.h"
 #include "scenes/MusicPrefabs.h"
 #include "scenes/OfferObjects.h"
 #include "scenes/SceneWidgets.h"
@@ -116,6 +117,7 @@ void BuildMenuScene() {
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     BuildDailyBonus(*canvas);
     BuildPrizeWheel(*canvas, menu);
+    BuildMenuExtras(*canvas, *play, menu);
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;

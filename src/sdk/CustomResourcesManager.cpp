@@ -113,7 +113,7 @@ void CustomResourcesManager::Awake() {
     VQLoggerConsole::S().customCodeEnable = true;
     Facade::S().customCodeEnable = true;
     Metrova::EventManager::S().customCodeEnable = true;
-    CustomQualitySetup::S().customCodeEnable = true;
+    CustomQualitySetup::CustomQualitySetup::S().customCodeEnable = true;
     PushSettings();
 }
 
@@ -137,7 +137,7 @@ void CustomResourcesManager::PushSettings() {
     PushIfDifferent(consoleFontSize, console.ccFontSize);
     PushIfDifferent(consoleToggleKey, console.ccToggleKey);
     PushIfDifferent(consoleShakeAcceleration, console.ccShakeAcceleration);
-    PushIfDifferent(cqsCustomMode, CustomQualitySetup::S().ccCustomMode);
+    PushIfDifferent(cqsCustomMode, CustomQualitySetup::CustomQualitySetup::S().ccCustomMode);
 }
 
 void CustomResourcesManager::LoadPlugins() {
@@ -162,6 +162,7 @@ void CustomResourcesManager::LoadPlugins() {
     if (auto it = std::find(classes_.begin(), classes_.end(), "VQLoggerConsole"); it != classes_.end()) {
         std::rotate(it, it + 1, classes_.end());  // the console is created last
     }
+    PushSettings();  // plugins that start in this frame see the project's switches
     CreatePlugins();
 
     if (s.isLoadScript) return;
@@ -186,6 +187,7 @@ void CustomResourcesManager::ApplyProjectSwitches() {
 
 void CustomResourcesManager::CreatePlugins() {
     auto& s = S();
+    if (enableAssetBundles) gameObject().AddComponent<CustomResourcesManagerAssetBundles>();
     for (const auto& listed : classes_) {
         const auto row = std::find_if(std::begin(kPlugins), std::end(kPlugins),
                                       [&](const PluginRow& r) { return listed == r.listedName; });

@@ -284,8 +284,7 @@ void EventManager::SendCachedEvents() {
 
 void EventManager::Start() {
     using VQConfigsParser::VQParseJsonConfig;
-    if (!VQParseJsonConfig::S().instance)
-        engine::GameObject::Create("VQConfigsParser")->AddComponent<VQParseJsonConfig>();
+    VQParseJsonConfig::EnsureReader();
     engine::Ref<EventManager> self(this);
     VQParseJsonConfig::isParseEnd([self] {
         if (self) self->LoadPlugin();

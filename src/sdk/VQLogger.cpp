@@ -73,7 +73,7 @@ bool VQLogger::DuringStartUp() {
 void VQLogger::Write(engine::LogType type, std::string_view message) const {
     try {
         std::string line;
-        const auto* console = VQLoggerConsole::S().instance;
+        const auto* console = VQLoggerConsole::S().Instance.Get();
         if (engine::Application::isEditor() && console && console->useTimestamp) line = "[" + NowText() + "] ";
         line += logPrefix_;
         line += message;

@@ -150,6 +150,10 @@ void VQParseJsonConfig::isParseEnd(std::function<void()> callback) {
         S().Init.Subscribe(std::move(callback));
 }
 
+void VQParseJsonConfig::EnsureReader() {
+    if (!S().instance) engine::GameObject::Create("VQConfigsParser")->AddComponent<VQParseJsonConfig>();
+}
+
 void VQParseJsonConfig::EndInit() {
     auto& s = S();
     if (s.isInit || !VQBuildParamsInside::Get()._loaded || !VQProjectInfoInside::Get()._loaded) return;

@@ -33,6 +33,8 @@ public:
     static const std::vector<std::string> validValuesOrientation;
 
     static void isParseEnd(std::function<void()> callback);
+    // Creates the reader's object "VQConfigsParser" when no reader has started yet.
+    static void EnsureReader();
     static void EndInit();
     static std::optional<VQBuildParams> GetVQBuildParams();
     static std::optional<VQProjectInfo> GetVQProjectInfo();

@@ -50,7 +50,7 @@ TEST_F(AdAppFlowTest, AnInterstitialFreezesTheGameFromItsImpressionToItsClose) {
     EXPECT_NEAR(Time::time(), gameTime, 1e-4);  // no game time passed meanwhile
     EXPECT_FALSE(engine::AudioListener::pause());
     EXPECT_EQ(Time::timeScale(), 1);
-    EXPECT_TRUE(InScene("Loca_1"));
+    EXPECT_TRUE(StepUntil([] { return InScene("Loca_1"); }));  // the loading goes on after the close
 }
 
 // The interstitial on the way into the battle leaves it paused, as the loading scene remembered;

@@ -81,6 +81,8 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(o->screenHeight, 2147483647);
     EXPECT_EQ(ParseRunnerOptions({"--seconds", "2.5"}, error)->seconds, 2.5);
     EXPECT_EQ(ParseRunnerOptions({"--data-dir", ""}, error)->dataDir, "");
+    EXPECT_TRUE(ParseRunnerOptions({"--asset-bundles"}, error)->assetBundles);
+    EXPECT_FALSE(ParseRunnerOptions({}, error)->assetBundles);
     EXPECT_EQ(ParseRunnerOptions({"--server", "http://127.0.0.1:8080/"}, error)->server,
               "http://127.0.0.1:8080/");
     EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,

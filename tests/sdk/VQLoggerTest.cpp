@@ -108,9 +108,9 @@ TEST_F(VQLoggerTest, TheEditorsTimestampIsTheLocalDateTime) {
     engine::Application::Facts().isEditor = true;
     auto* shown = engine::GameObject::Create("VQLogger")->AddComponent<VQLoggerConsole>();
     shown->useTimestamp = true;
-    console().instance = shown;
+    console().Instance = shown;
     VQLogger::GetInstance("P").Log("stamped");
-    console().instance = nullptr;
+    console().Instance = nullptr;
 
     ASSERT_EQ(log->lines().size(), 1u);
     const std::string& line = log->lines()[0].text;

@@ -90,9 +90,10 @@ void Engine::Frame() {
     // 4) messages from the native side
     FrameHooks::Run(FrameStage::NativeMessages);
 
-    // 5) Update, then the routines and delayed calls that are due
+    // 5) Update, then the routines and delayed calls that are due, then the tweens
     world.UpdatePass();
     world.ResumeRoutines(RoutineWait::Kind::NextFrame);
+    FrameHooks::Run(FrameStage::AfterUpdate);
     world.RunDueDelayedDestroys();
 
     // 6) LateUpdate

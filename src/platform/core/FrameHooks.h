@@ -4,9 +4,10 @@
 
 namespace engine {
 
-// Points of the frame where facilities (input, physics, web requests, native messages, the
-// immediate-mode GUI, the audio mixer) plug in. A facility registers its hooks when its run state is created.
-enum class FrameStage { Input, AfterFixedUpdate, NativeMessages, GuiBegin, GuiEnd, Audio, Count };
+// Points of the frame where facilities (input, physics, web requests, native messages, tweens,
+// the immediate-mode GUI, the audio mixer) plug in. A facility registers its hooks when its run
+// state is created.
+enum class FrameStage { Input, AfterFixedUpdate, NativeMessages, AfterUpdate, GuiBegin, GuiEnd, Audio, Count };
 
 class FrameHooks {
 public:

@@ -1,11 +1,18 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/math/Color.h"
+#include "platform/math/Vector2.h"
+#include "platform/render/Texture2D.h"
 
 namespace engine {
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -24,34 +31,64 @@ struct GUISkin {
     GUIStyle button{"button", 0, TextAnchor::MiddleCenter, "button", "button hover"};
     GUIStyle label{"label", 0, TextAnchor::UpperLeft, "", ""};
     GUIStyle toggle{"toggle", 0, TextAnchor::MiddleLeft, "toggle", "toggle hover"};
+    GUIStyle window{"window", 0, TextAnchor::UpperCenter, "window", "window"};
+};
+
+// A control's text, with an optional image beside it and a tooltip.
+struct GUIContent {
+    std::string text;
+    std::shared_ptr<const Texture2D> image;
+    std::string tooltip;
 };
 
 // The immediate-mode GUI used by debug menus and the console. Each pass is recorded; a button
 // clicked (by the runner or a test, by its text) answers true in the next pass, when that pass
-// draws it; a click no button of that pass takes is dropped.
+// draws it; a click no button of that pass takes is dropped. Controls drawn inside a window or
+// a scroll view are recorded at their place on the screen.
 class GUI {
 public:
-    enum class Kind { Box, Button, Label, Toggle };
+    enum class Kind { Box, Button, Label, Toggle, Window, ScrollView };
     struct Element {
         Kind kind;
         Rect rect;
         std::string text;
         GUIStyle style;
+        Color color = Color::White();
+        std::string image;  // the name of the content's image, if it has one
+        std::string tooltip;
     };
 
     static GUISkin& skin();
+    // The tint of the controls drawn from now on in this pass; each pass starts white.
+    static Color color();
+    static void SetColor(Color color);
+
     static void Box(const Rect& r, const std::string& text);
     static void Box(const Rect& r, const std::string& text, const GUIStyle& style);
     static bool Button(const Rect& r, const std::string& text);
     static bool Button(const Rect& r, const std::string& text, const GUIStyle& style);
+    static bool Button(const Rect& r, const GUIContent& content, const GUIStyle& style);
     static void Label(const Rect& r, const std::string& text);
     static void Label(const Rect& r, const std::string& text, const GUIStyle& style);
     static bool Toggle(const Rect& r, bool value, const std::string& text);
+    static bool Toggle(const Rect& r, bool value, const GUIContent& content, const GUIStyle& style);
+
+    // A window: `content` draws its controls relative to the window. Answers the window's rect,
+    // moved by a drag when `content` offered a drag area (DragWindow) and one was made.
+    static Rect Window(int id, const Rect& r, const std::function<void(int)>& content, const std::string& title);
+    // Inside a window's content: the window can be dragged by `area`.
+    static void DragWindow(const Rect& area);
+    // Controls between these two are drawn inside `position`, shifted by the scroll; answers the
+    // scroll (nothing scrolls it here, so it stays as given).
+    static Vector2 BeginScrollView(const Rect& position, Vector2 scroll, const Rect& view);
+    static void EndScrollView();
 
     // What the last finished pass drew.
     static const std::vector<Element>& LastPass();
     static const Element* FindInLastPass(Kind kind, const std::string& text);
     static void Click(const std::string& text);
+    // Drags a window by `delta` in the next pass that draws it with a drag area.
+    static void Drag(int windowId, Vector2 delta);
 };
 
 }  // namespace engine

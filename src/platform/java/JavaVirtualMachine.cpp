@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 
@@ -54,11 +55,17 @@ std::vector<std::string> OptionTexts(const JavaVmOptions& options) {
     return texts;
 }
 
+// What the helper thread boots with, made before it starts.
+struct BootPlan {
+    std::string library;
+    std::vector<std::string> texts;
+};
+
 // Runs on the helper thread: loads libjvm, creates the VM, binds our natives, and leaves the VM
 // without this thread (the callers attach their own).
-BootOutcome Boot(const JavaVmOptions& options) {
+BootOutcome Boot(BootPlan plan) {
     BootOutcome outcome;
-    const std::string library = options.libraryPath.empty() ? NB_LIBJVM_PATH : options.libraryPath;
+    const std::string& library = plan.library;
     void* jvm = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!jvm) {
         const char* why = dlerror();
@@ -70,9 +77,8 @@ BootOutcome Boot(const JavaVmOptions& options) {
         outcome.error = library + " has no JNI_CreateJavaVM";
         return outcome;
     }
-    std::vector<std::string> texts = OptionTexts(options);
     std::vector<JavaVMOption> vmOptions;
-    for (auto& text : texts) vmOptions.push_back({text.data(), nullptr});
+    for (auto& text : plan.texts) vmOptions.push_back({text.data(), nullptr});
     JavaVMInitArgs args{};
     args.version = JNI_VERSION_10;
     args.nOptions = static_cast<jint>(vmOptions.size());
@@ -110,6 +116,18 @@ JavaVM* WaitForBoot() {
     return outcome.vm;
 }
 
+// A process that ends while the VM still boots waits for the boot: exit would otherwise tear down
+// the loader and libjvm's statics under the helper thread.
+void WaitForBootAtExit() {
+    auto& state = State();
+    std::shared_future<BootOutcome> boot;
+    {
+        std::lock_guard lock(state.mutex);
+        boot = state.boot;
+    }
+    if (boot.valid()) boot.wait();
+}
+
 // Detaches a thread that attached itself when it ends, so the VM does not keep it.
 struct Attachment {
     JavaVM* vm = nullptr;
@@ -124,8 +142,13 @@ void JavaVirtualMachine::StartInBackground(JavaVmOptions options) {
     std::lock_guard lock(state.mutex);
     if (state.started) return;
     state.started = true;
-    state.boot =
-        std::async(std::launch::async, [options = std::move(options)] { return Boot(options); }).share();
+    // Made before the exit hook is registered, so that what the boot reads (the footprint list
+    // among it) outlives the hook's wait.
+    BootPlan plan{options.libraryPath.empty() ? NB_LIBJVM_PATH : options.libraryPath, OptionTexts(options)};
+    std::atexit(WaitForBootAtExit);
+    state.boot = std::async(std::launch::async, [plan = std::move(plan)]() mutable {
+                     return Boot(std::move(plan));
+                 }).share();
 }
 
 JNIEnv* JavaVirtualMachine::Env() {
@@ -157,9 +180,8 @@ std::optional<std::string> JavaVirtualMachine::BootError() {
 const std::vector<std::string>& JavaVirtualMachine::FootprintOptions() {
     // A small VM for a few calls a frame: the client compiler only, one compiler thread, the
     // serial collector on a small heap, small thread stacks, the shared class archive, no perf
-    // data file, and the process's own handling of INT/TERM/QUIT. Never destroyed: the boot thread
-    // may still read it while a process that quits at once runs its static destructors.
-    static const auto* options = new std::vector<std::string>{
+    // data file, and the process's own handling of INT/TERM/QUIT.
+    static const std::vector<std::string> options = {
         "-Xss512k",
         "-Xms8m",
         "-Xmx64m",
@@ -170,7 +192,7 @@ const std::vector<std::string>& JavaVirtualMachine::FootprintOptions() {
         "-XX:-UsePerfData",
         "-Xrs",
     };
-    return *options;
+    return options;
 }
 
 std::string JavaVirtualMachine::DefaultClassPath() { return NB_JAVA_CLASS_PATH; }

@@ -11,22 +11,41 @@
 namespace engine {
 
 namespace {
+bool Unreserved(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
+}
+
+void AppendPercentEncoded(std::string& out, unsigned char c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
 // Form encoding: unreserved characters stay, a blank becomes '+', every other byte %XX.
 std::string FormEncoded(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        const bool unreserved = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-        if (unreserved) {
+        if (Unreserved(c))
             out += static_cast<char>(c);
-        } else if (c == ' ') {
+        else if (c == ' ')
             out += '+';
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        }
+        else
+            AppendPercentEncoded(out, c);
+    }
+    return out;
+}
+
+// An absolute local path is requested as its file:// URL, percent-encoded; anything else as it is.
+std::string RequestUrl(const std::string& url) {
+    if (url.empty() || url.front() != '/') return url;
+    std::string out = "file://";
+    for (unsigned char c : url) {
+        if (Unreserved(c) || c == '/')
+            out += static_cast<char>(c);
+        else
+            AppendPercentEncoded(out, c);
     }
     return out;
 }
@@ -38,7 +57,7 @@ bool SameHeaderName(std::string_view a, std::string_view b) {
 }  // namespace
 
 WebRequest::WebRequest(std::string url, bool post, std::string body)
-    : url_(std::move(url)), post_(post), body_(std::move(body)) {}
+    : url_(RequestUrl(url)), post_(post), body_(std::move(body)) {}
 
 WebRequest::~WebRequest() = default;
 

@@ -14,9 +14,10 @@
 
 namespace engine {
 
-// One HTTP(S) or file:// request. Send() puts it in flight; WebRequests::Poll(), called once a
-// frame, moves it along and completes it on the main thread. A request in flight is kept alive
-// until it completes, so callers may drop their pointer and rely on OnCompleted.
+// One HTTP(S) or file:// request; an absolute local path is read as its file:// URL.
+// Send() puts it in flight; WebRequests::Poll(), called once a frame, moves it along and
+// completes it on the main thread. A request in flight is kept alive until it completes, so
+// callers may drop their pointer and rely on OnCompleted.
 // Ending the run aborts it: it then reports ConnectionError but never completes, because its
 // callbacks belong to the run that ended.
 class WebRequest : public AsyncOperation, public std::enable_shared_from_this<WebRequest> {

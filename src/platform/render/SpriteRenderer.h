@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Color.h"
+#include "platform/render/Material.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ class SpriteRenderer : public Component {
 public:
     std::string sprite;
     Color color = Color::White();
+    Material material;
 };
 
 }  // namespace engine

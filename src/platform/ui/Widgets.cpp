@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/system/Application.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace engine {
 
@@ -12,6 +13,18 @@ Vector2 RectTransform::ScreenPosition() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Vector2 anchor{(anchorMin.x + anchorMax.x) * 0.5f * w, (anchorMin.y + anchorMax.y) * 0.5f * h};
     return anchor + anchoredPosition;
+}
+
+void RectTransform::SetOffsetMin(Vector2 corner) {
+    const Vector2 max = offsetMax();
+    sizeDelta = max - corner;
+    anchoredPosition = corner + Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+}
+
+void RectTransform::SetOffsetMax(Vector2 corner) {
+    const Vector2 min = offsetMin();
+    sizeDelta = corner - min;
+    anchoredPosition = min + Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
 }
 
 void Graphic::SetAlphaInChildren(GameObject& root, float alpha) {
@@ -35,14 +48,28 @@ bool Button::Press() {
 void Toggle::SetIsOn(bool on) {
     if (isOn_ == on) return;
     isOn_ = on;
+    if (on && group()) group()->NotifyToggleOn(*this);
     onValueChanged.Invoke(on);
 }
 
 bool Toggle::Press() {
     if (!IsInteractable()) return false;
-    SetIsOn(!isOn_);
+    if (!(isOn_ && group() && !group()->allowSwitchOff)) SetIsOn(!isOn_);
     return true;
 }
+
+ToggleGroup* Toggle::group() const { return group_.Get(); }
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (ToggleGroup* old = this->group()) old->UnregisterToggle(*this);
+    group_ = group;
+    if (group) {
+        group->RegisterToggle(*this);
+        if (isOn_) group->NotifyToggleOn(*this);
+    }
+}
+
+void Toggle::OnDestroy() { SetGroup(nullptr); }
 
 float Slider::Constrain(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/UIEvent.h"
@@ -23,6 +24,17 @@ public:
 
     // The pivot's position on the screen, in pixels from the lower left.
     Vector2 ScreenPosition() const;
+
+    // The lower-left and upper-right corners relative to their anchors. Setting one corner
+    // keeps the other where it is.
+    Vector2 offsetMin() const {
+        return anchoredPosition - Vector2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+    }
+    Vector2 offsetMax() const {
+        return anchoredPosition + Vector2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+    }
+    void SetOffsetMin(Vector2 corner);
+    void SetOffsetMax(Vector2 corner);
 };
 
 // A widget drawn with a colour: texts and images. Fades and dimming change its alpha.
@@ -67,7 +79,8 @@ enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial36
 
 class Image : public Graphic {
 public:
-    std::string sprite;  // a sprite's name
+    std::string sprite;  // a sprite's name; empty: no picture
+    Vector2 spriteSize{0, 0};  // the picture's size in pixels, as the content gives it
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
     bool raycastTarget = true;
@@ -87,16 +100,26 @@ public:
     bool Press();
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable {
 public:
     UIEvent<bool> onValueChanged;
     bool isOn() const { return isOn_; }
-    void SetIsOn(bool on);  // raises onValueChanged when it changes
+    // Raises onValueChanged when it changes; switching on turns the group's others off.
+    void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
-    bool Press();  // flips it, as a tap does
+    // Flips it, as a tap does; in a group that allows no switching off, a toggle that is on stays on.
+    bool Press();
+
+    ToggleGroup* group() const;
+    void SetGroup(ToggleGroup* group);
+
+    void OnDestroy() override;
 
 private:
     bool isOn_ = true;
+    Ref<ToggleGroup> group_;
 };
 
 class Slider : public Selectable {
@@ -128,11 +151,12 @@ private:
     std::string text_;
 };
 
-// Pointer press and release on a widget, bound by the scene to the game's handlers.
+// Pointer press, release and click on a widget, bound by the scene to the game's handlers.
 class PointerEvents : public Component {
 public:
     UIEvent<> onPointerDown;
     UIEvent<> onPointerUp;
+    UIEvent<> onPointerClick;
 };
 
 class CanvasGroup : public Component {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/core/GameObject.h"
 #include "platform/gui/GUI.h"
+#include "platform/render/Texture2D.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -46,6 +49,56 @@ TEST_F(GuiTest, EachPassIsRecordedAndAClickAnswersInTheNextPassOnly) {
     menu->showButton = true;
     engine->Step(0.01);
     EXPECT_EQ(menu->presses, 1);
+}
+
+// A window holding a scroll view and a tinted label, with a drag area when `draggable`.
+class Panel : public engine::Component {
+public:
+    bool draggable = true;
+    engine::Rect window{100, 50, 400, 300};
+    std::shared_ptr<engine::Texture2D> image = std::make_shared<engine::Texture2D>(8, 8);
+    void OnGUI() override {
+        image->name = "mark";
+        window = GUI::Window(
+            7, window,
+            [this](int) {
+                GUI::BeginScrollView({10, 20, 380, 200}, {0, 40}, {0, 0, 380, 400});
+                GUI::SetColor(engine::Color::Red());
+                GUI::Label({0, 60, 100, 20}, "row");
+                GUI::EndScrollView();
+                GUI::Toggle({0, 250, 50, 20}, false, engine::GUIContent{"on", image, "tip"},
+                            GUI::skin().toggle);
+                if (draggable) GUI::DragWindow({0, 0, 10000, 20});
+            },
+            "Panel");
+    }
+};
+
+TEST_F(GuiTest, ControlsInsideWindowsAndScrollViewsAreRecordedWhereTheyAreOnTheScreen) {
+    auto* panel = engine::GameObject::Create("panel")->AddComponent<Panel>();
+    engine->Step(0.01);
+    const auto* row = GUI::FindInLastPass(GUI::Kind::Label, "row");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->rect, (engine::Rect{110, 90, 100, 20}));  // window + view - scroll + its own place
+    EXPECT_EQ(row->color, engine::Color::Red());
+    const auto* toggle = GUI::FindInLastPass(GUI::Kind::Toggle, "on");
+    EXPECT_EQ(toggle->rect, (engine::Rect{100, 300, 50, 20}));
+    EXPECT_EQ(toggle->color, engine::Color::Red());  // the tint holds for the rest of the pass
+    EXPECT_EQ(toggle->image, "mark");
+    EXPECT_EQ(toggle->tooltip, "tip");
+    EXPECT_EQ(GUI::FindInLastPass(GUI::Kind::Box, "Title")->color,
+              engine::Color::White());  // each pass starts white
+
+    GUI::Drag(7, {25, -10});
+    engine->Step(0.01);
+    EXPECT_EQ(panel->window, (engine::Rect{125, 40, 400, 300}));
+    engine->Step(0.01);
+    EXPECT_EQ(panel->window, (engine::Rect{125, 40, 400, 300}));  // one drag moves it once
+
+    panel->draggable = false;  // without a drag area it stays put
+    GUI::Drag(7, {25, -10});
+    engine->Step(0.01);
+    EXPECT_EQ(panel->window, (engine::Rect{125, 40, 400, 300}));
 }
 
 }  // namespace

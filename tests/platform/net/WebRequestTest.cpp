@@ -33,6 +33,7 @@ class WebRequestTest : public ::testing::Test {
   public:
     std::string Http(std::string_view path) const { return server_.Url(path); }
     std::string FileUrl(std::string_view name) const { return folder_.FileUrl(name); }
+    std::string FilePath(std::string_view name) const { return (folder_.path() / name).string(); }
     static std::string ClosedPortUrl() {
         test::TestHttpServer closed;
         closed.Start();
@@ -122,6 +123,9 @@ const Outcome kOutcomes[] = {
      WebRequestResult::ConnectionError, 0, "", "timed out", ""},
     {"ReadsFileUrl", [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("level 1.txt")); },
      WebRequestResult::Success, 0, "packaged", "", ""},
+    {"ReadsAnAbsolutePathAsItsFileUrl",
+     [](const WebRequestTest& t) { return WebRequest::Get(t.FilePath("level 1.txt")); }, WebRequestResult::Success,
+     0, "packaged", "", ""},
     {"MissingFileIsConnectionError",
      [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("gone.txt")); },
      WebRequestResult::ConnectionError, 0, "", "gone.txt", ""},
