@@ -18,6 +18,7 @@ void BM_AutoplayBattleTenEnemies(benchmark::State& state) {
         options.assetsDir = NB_BENCH_ASSETS_DIR;  // the start-up reads the packaged files
         engine::Engine run(options);
         engine::PlayerPrefs::SetInt("countStart", 3);
+        KeepServersLocal();
         scenes::InstallGame();
         run.Boot(0);
         AutoplayDriver driver(1);

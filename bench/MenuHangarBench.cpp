@@ -19,6 +19,7 @@ void BM_MenuFrameHangarOpen(benchmark::State& state) {
     engine::EngineOptions options = BenchOptions();
     options.assetsDir = NB_BENCH_ASSETS_DIR;  // the start-up reads the packaged files
     engine::Engine run(options);
+    KeepServersLocal();
     scenes::InstallGame();
     run.Boot(0);
     for (int frame = 0; frame < 600 && !PlayOffered(); ++frame) run.Step(kFrameSeconds);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -26,6 +27,9 @@ std::string Quote(const std::string& s) {
 
 AppResult RunApp(const std::vector<std::string>& args) {
     std::string command = Quote(NB_APP_PATH);
+    // Unless a test names its own server, the game's servers are a closed port on this machine:
+    // no run reaches out for the remote configuration or the network date.
+    if (std::find(args.begin(), args.end(), "--server") == args.end()) command += " --server http://127.0.0.1:1";
     for (const auto& a : args) {
         command.push_back(' ');
         command.append(Quote(a));
