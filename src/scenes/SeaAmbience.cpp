@@ -36,6 +36,7 @@ constexpr float kGullIdleLength = 2;  // seconds of each glide, flap or soar
 // arrow, which turns toward the tracked enemy, at the water line below it.
 constexpr float kArcReach = 387;
 constexpr int kArcMarks = 20;
+constexpr float kLandingRadius = 20;  // round the arch's end: its trigger notices a ball there
 
 void BuildWater(GameObject& ship) {
     GameObject* sea = GameObject::Create("Sea");
@@ -59,16 +60,12 @@ void BuildSeaSound() {
     object->AddComponent<EnvaironmentSound>();
 }
 
-// A gull glides, flaps and soars in turns while it is in sight; a ball flying through it is
-// noticed by its trigger.
+// A gull glides, flaps and soars in turns while it is in sight. It carries no collider: eight
+// moving triggers would about double the physics step of a quiet battle.
 engine::Prefab Gull() {
     return {"Gull", [](GameObject& root) {
                 auto* body = root.AddComponent<engine::Rigidbody>();
                 body->SetUseGravity(false);
-                auto* trigger = root.AddComponent<engine::SphereCollider>();
-                trigger->SetRadius(kGullSpan);
-                trigger->SetIsTrigger(true);
-                root.AddComponent<GenTrigger>();
                 auto* renderer = root.AddComponent<engine::MeshRenderer>();
                 renderer->mesh = "seagull";
                 renderer->boundsRadius = kGullSpan;
@@ -100,6 +97,10 @@ void BuildShotArc(GameObject& ship) {
     if (engine::Transform* arrow = ship.transform().Find("TargetArrow")) {
         GameObject* end = GameObject::Create("ArcEnd", arrow);
         end->transform().SetLocalPosition({0, -arrow->localPosition().y, kArcReach});
+        auto* zone = end->AddComponent<engine::SphereCollider>();
+        zone->SetRadius(kLandingRadius);
+        zone->SetIsTrigger(true);
+        end->AddComponent<GenTrigger>();
         spline->target = end;
     }
     spline->SpheresCount = kArcMarks;
