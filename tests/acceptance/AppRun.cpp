@@ -29,7 +29,8 @@ AppResult RunApp(const std::vector<std::string>& args) {
     std::string command = Quote(NB_APP_PATH);
     // Unless a test names its own server, the game's servers are a closed port on this machine:
     // no run reaches out for the remote configuration or the network date.
-    if (std::find(args.begin(), args.end(), "--server") == args.end()) command += " --server http://127.0.0.1:1";
+    if (std::find(args.begin(), args.end(), "--server") == args.end())
+        command += " --server http://127.0.0.1:1";
     for (const auto& a : args) {
         command.push_back(' ');
         command.append(Quote(a));
@@ -40,25 +41,44 @@ AppResult RunApp(const std::vector<std::string>& args) {
     if (!pipe) return result;
     std::array<char, 4096> buffer{};
     std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        result.output.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 
-long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
+namespace {
+// Calls read with the value column of the saved row of that key and kind, if there is one.
+template <typename Read>
+void ReadSaved(const std::string& dataDir, const std::string& key, const char* kind, Read read) {
     sqlite3* db = nullptr;
-    long long value = fallback;
     if (sqlite3_open_v2((dataDir + "/prefs.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = 'int'", -1, &stmt, nullptr) ==
-            SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ? AND kind = ?", -1, &stmt,
+                               nullptr) == SQLITE_OK) {
             sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-            if (sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_int64(stmt, 0);
+            sqlite3_bind_text(stmt, 2, kind, -1, SQLITE_STATIC);
+            if (sqlite3_step(stmt) == SQLITE_ROW) read(stmt);
         }
         sqlite3_finalize(stmt);
     }
     sqlite3_close(db);
+}
+}  // namespace
+
+long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
+    long long value = fallback;
+    ReadSaved(dataDir, key, "int", [&](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); });
+    return value;
+}
+
+std::string SavedString(const std::string& dataDir, const std::string& key, const std::string& fallback) {
+    std::string value = fallback;
+    ReadSaved(dataDir, key, "string", [&](sqlite3_stmt* row) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+        value.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(row, 0)));
+    });
     return value;
 }
 

@@ -15,4 +15,7 @@ AppResult RunApp(const std::vector<std::string>& args);
 // An integer saved in <dataDir>/prefs.db, or the fallback when it is not there.
 long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback = -1);
 
+// A text saved in <dataDir>/prefs.db, or the fallback when it is not there.
+std::string SavedString(const std::string& dataDir, const std::string& key, const std::string& fallback = "");
+
 }  // namespace acceptance
