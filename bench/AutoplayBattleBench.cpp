@@ -21,7 +21,7 @@ void BM_AutoplayBattleTenEnemies(benchmark::State& state) {
         KeepServersLocal();
         scenes::InstallGame();
         run.Boot(0);
-        AutoplayDriver driver(1);
+        AutoplayDriver driver(1, /*shop*/ false);
         const double start = engine::Time::unscaledTime();
         for (int frame = 0; frame < 60 * 60 * 30 && !driver.Done(); ++frame) {
             run.Step(kFrameSeconds);

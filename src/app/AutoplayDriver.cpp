@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <limits>
 
+#include "app/AutoplayInput.h"
 #include "battle/EnemyShip.h"
 #include "battle/HealthPlayerController.h"
 #include "battle/ScoreResult.h"
@@ -18,8 +19,11 @@
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "shell/MoneyBehaviour.h"
+#include "shell/ShipCoreController.h"
 
 namespace {
+
+using namespace autoplay;
 
 // The battle screen, as the scene lays it out.
 constexpr const char* kPlay = "Canvas/Play";
@@ -40,30 +44,6 @@ constexpr float kAbeamAngle = 80;
 constexpr float kFingerReach = 120;  // pixels from the wheel's centre
 constexpr int kFingerId = 7;
 
-// What a lookup of the object at `path` and its T finds (UI::FindButton for a button): the
-// component held, while its object is still shown.
-template <class T>
-T* ShownAt(engine::Ref<T>& held, const char* path) {
-    T* c = held.Get();
-    if (!c || !c->gameObject().activeInHierarchy()) {
-        engine::GameObject* o = engine::GameObject::Find(path);
-        held = c = o ? o->GetComponent<T>() : nullptr;
-    }
-    return c;
-}
-
-bool CanPress(engine::Ref<engine::Button>& held, const char* path) {
-    engine::Button* b = ShownAt(held, path);
-    return b && b->IsInteractable();
-}
-
-bool Shows(const char* path) { return engine::GameObject::Find(path) != nullptr; }
-
-// As UI::Click(path) does.
-void Click(engine::Ref<engine::Button>& held, const char* path) {
-    if (engine::Button* b = ShownAt(held, path)) b->Press();
-}
-
 // Whether FindObjectOfType or FindObjectsOfType would still return `c`.
 bool StillFound(const engine::Component* c) {
     return c && c->enabled() && c->gameObject().activeInHierarchy();
@@ -77,6 +57,8 @@ void AutoplayDriver::AfterFrame() {
         lastScene_ = scene;
         wheelHeld_ = false;
         resultTaken_ = false;
+        spawnLogged_ = false;
+        shopper_.Reset();
         videoAsked_ = false;
         rewardWaitFrames_ = 0;
         framesInScene_ = 0;
@@ -92,6 +74,7 @@ void AutoplayDriver::AfterFrame() {
 }
 
 void AutoplayDriver::InMenu() {
+    if (shop_ && !shopper_.AfterFrame()) return;
     if (CanPress(refs_.play, kPlay)) Click(refs_.play, kPlay);
 }
 
@@ -99,6 +82,7 @@ void AutoplayDriver::InBattle() {
     if (ResumeIfPaused() || TakeResult()) return;
     if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
     Steer();
+    LogSpawnedShip();
     if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
 }
 
@@ -161,9 +145,22 @@ const std::vector<engine::Ref<EnemyShip>>& AutoplayDriver::Enemies() {
     return held;
 }
 
-void AutoplayDriver::Steer() {
+StatusShipController* AutoplayDriver::PlayerShip() {
     if (!StillFound(refs_.ship.Get())) refs_.ship = engine::FindObjectOfType<StatusShipController>();
-    StatusShipController* ship = refs_.ship.Get();
+    return refs_.ship.Get();
+}
+
+void AutoplayDriver::LogSpawnedShip() {
+    if (spawnLogged_) return;
+    const StatusShipController* root = PlayerShip();
+    const auto* ship = root ? root->gameObject().GetComponentInChildren<ShipCoreController>() : nullptr;
+    if (!ship || !ship->ShipCore()) return;
+    spawnLogged_ = true;
+    engine::Debug::Log(fmt::format("Autoplay: battle {} in {}", results_ + 1, ship->GetShipName()));
+}
+
+void AutoplayDriver::Steer() {
+    StatusShipController* ship = PlayerShip();
     if (!ship) return;
     const engine::Transform& hull = ship->transform();
     float nearest = std::numeric_limits<float>::infinity();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayShopper.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
@@ -13,14 +14,15 @@ class RectTransform;
 }  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
-// answers through input only. In the menu it taps Play; in the battle it resumes a paused battle,
+// answers through input only. In the menu it taps Play, after spending the visit as a player
+// would when the shop is on (AutoplayShopper); in the battle it resumes a paused battle,
 // sets the sails, holds the wheel and steers at the nearest enemy (keeping it abeam once in
 // range, so a broadside bears), fires whenever the fire button can be pressed, and once the
 // result is decided watches the rewarded video that doubles its coins (when one can be asked
 // for) and goes back to the menu.
 class AutoplayDriver {
 public:
-    explicit AutoplayDriver(int battles) : battles_(battles) {}
+    AutoplayDriver(int battles, bool shop) : battles_(battles), shop_(shop) {}
 
     // Looks at the scene after a frame and feeds the input for the next one.
     void AfterFrame();
@@ -37,12 +39,18 @@ private:
     // it asked for has not yet paid the coins again.
     bool WatchRewardedVideo();
     bool WaitingForReward() const { return rewardWaitFrames_ > 0; }
+    // Once per battle, when the player's ship is in place: names the ship the battle spawned.
+    void LogSpawnedShip();
+    StatusShipController* PlayerShip();
     void Steer();
     void HoldWheelAt(float wheelAngle);
     const std::vector<engine::Ref<EnemyShip>>& Enemies();
 
     int battles_;
+    bool shop_;
+    AutoplayShopper shopper_;
     int results_ = 0;
+    bool spawnLogged_ = false;
     bool wheelHeld_ = false;
     bool resultTaken_ = false;
     bool videoAsked_ = false;

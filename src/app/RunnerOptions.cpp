@@ -65,6 +65,9 @@ std::string RunnerUsage() {
            "  --audio-out FILE   write what the run played to FILE, a WAV file (nothing plays aloud)\n"
            "  --autoplay         a driver plays through real input: Play, sails, wheel, fire, result\n"
            "  --battles N        with --autoplay: stop after N battle results\n"
+           "  --autoplay-shop on|off\n"
+           "                     with --autoplay: in the menu collect the bonuses and spend coins on ships\n"
+           "                     and upgrades (default on)\n"
            "  --development      run as a development build (the game's debug lines are logged)\n"
            "  --ads DEVICE       the advertising stand-in: ready (default), none, fail or disabled\n"
            "  --native-journal FILE\n"
@@ -104,6 +107,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             o.battles = ParsePositive(*v);
             if (!o.battles) return bad(*v, kPositive);
+        } else if (a == "--autoplay-shop") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (*v != "on" && *v != "off") return bad(*v, "on or off");
+            o.autoplayShop = *v == "on";
         } else if (a == "--development") {
             o.development = true;
         } else if (a == "--ads") {

@@ -20,6 +20,7 @@ struct RunnerOptions {
     std::string audioOut;  // a WAV file of everything the run played
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
+    bool autoplayShop = true;    // with autoplay: collect the bonuses and spend coins in the menu
     bool development = false;  // a development build: the game's debug lines are logged
     std::string ads = "ready";  // the advertising stand-in's device: ready, none, fail or disabled
     std::string nativeJournal;  // where the Java stand-ins journal every call; empty: no journal

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     scenes::StartUp().enableAssetBundles = options->assetBundles;
     app.Boot(0);
     std::optional<AutoplayDriver> autoplay;
-    if (options->autoplay) autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()));
+    if (options->autoplay)
+        autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()), options->autoplayShop);
     while (!app.QuitRequested()) {
         if (options->seconds && engine::Time::unscaledTime() >= *options->seconds) break;
         app.Frame();

@@ -48,7 +48,7 @@ void ButtonSpinnerShow::ButtonClicked() {
         Ad::RewardedVideo::Success().Subscribe(this, &ButtonSpinnerShow::OnVideoSuccess);
         Ad::RewardedVideo::Closed().Subscribe(this, &ButtonSpinnerShow::OnVideoClosed);
     }
-    // The ad API has no call yet that shows a video: the answer awaited is the next video's.
+    Ad::RewardedVideo::Show();
 }
 
 void ButtonSpinnerShow::OnVideoSuccess(int) {

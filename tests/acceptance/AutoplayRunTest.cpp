@@ -16,7 +16,8 @@ using acceptance::SavedInt;
 
 // Three battles from the menu to their results, on a device with ads ready and on one without:
 // with ads ready an interstitial pauses each battle on its way in, and the driver watches the
-// rewarded video on every result, which pays the battle's coins a second time.
+// rewarded video on every result, which pays the battle's coins a second time. The driver spends
+// nothing and leaves the bonuses alone, so the wallet holds what the results paid.
 TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
     struct Case {
         std::string ads;
@@ -28,7 +29,7 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
         const std::string dir = data.path().string();
         const std::string journal = (data.path() / "journal.jsonl").string();
         const auto r = RunApp({"--autoplay", "--fast", "--battles", "3", "--seed", "1", "--data-dir", dir,
-                               "--ads", c.ads, "--native-journal", journal});
+                               "--ads", c.ads, "--native-journal", journal, "--autoplay-shop", "off"});
         ASSERT_EQ(r.exitCode, 0) << r.output;
         EXPECT_NE(r.output.find("Autoplay: done after 3 results"), std::string::npos) << r.output;
 

@@ -52,6 +52,9 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--ads", "Ready"}, "bad value for --ads: Ready"},
         {{"--ads", ""}, "bad value for --ads: \"\""},
         {{"--ads"}, "--ads needs a value"},
+        {{"--autoplay", "--autoplay-shop", "no"}, "bad value for --autoplay-shop: no (expected on or off)"},
+        {{"--autoplay", "--autoplay-shop", "Off"}, "bad value for --autoplay-shop: Off"},
+        {{"--autoplay", "--autoplay-shop"}, "--autoplay-shop needs a value"},
         {{"--native-journal", ""}, "bad value for --native-journal: \"\""},
         {{"--native-journal"}, "--native-journal needs a value"},
         {{"--server", "127.0.0.1:8080"}, "bad value for --server: 127.0.0.1:8080"},
@@ -88,6 +91,9 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,
               "https://config.example");
     EXPECT_EQ(ParseRunnerOptions({}, error)->server, "");
+    EXPECT_TRUE(ParseRunnerOptions({}, error)->autoplayShop);
+    EXPECT_TRUE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "on"}, error)->autoplayShop);
+    EXPECT_FALSE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "off"}, error)->autoplayShop);
 }
 
 // The stand-ins' device and journal reach the Java VM as system properties; the class path stays

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "AppSceneTest.h"
 #include "ads/Ad.h"
+#include "ads/MockBridge.h"
+#include "ads/NativeBridge.h"
 #include "foundation/KeystashHelper.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/DeviceClock.h"
@@ -143,13 +146,26 @@ TEST_F(MenuWheelSceneTest, ADailyPayoutCutShortByTheWheelPaysOnlyTheRestWhenShow
     EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 100 + price);
 }
 
-// However often the button is pressed while the video plays, its reward opens the wheel once;
-// later rewards, of videos shown for something else, open nothing.
+// A device that counts the rewarded videos it is asked to show.
+class VideoCountingBridge : public VQEvents::MockBridge {
+public:
+    explicit VideoCountingBridge(int& shows) : shows_(shows) {}
+    void ShowRewardedVideo() override { ++shows_; }
+
+private:
+    int& shows_;
+};
+
+// Each press asks for a video; however often the button is pressed while the video plays, its
+// reward opens the wheel once; later rewards, of videos shown for something else, open nothing.
 TEST_F(MenuWheelSceneTest, OneVideoRewardOpensTheWheelOnceWhateverThePresses) {
     ASSERT_NO_FATAL_FAILURE(Boot(true));
     ASSERT_FALSE(ShopAssets::ReleaseItem()->IsBought());
+    int videosShown = 0;
+    VQEvents::NativeBridge::Install(std::make_unique<VideoCountingBridge>(videosShown));
     OfferVideo();
     for (int press = 0; press < 3; ++press) ASSERT_TRUE(UI::Click(kWheelButton));
+    EXPECT_EQ(videosShown, 3);
     EXPECT_FALSE(Shows(kWheel));
     Ad::RewardedVideo::Success().Raise(5);
     Ad::RewardedVideo::Closed().Raise();
