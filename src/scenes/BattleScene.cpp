@@ -25,6 +25,7 @@
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/MusicPrefabs.h"
 #include "scenes/OfferObjects.h"
+#include "scenes/SeaAmbience.h"
 #include "scenes/ShipPrefabs.h"
 
 namespace scenes {
@@ -124,6 +125,7 @@ void BuildBattleScene() {
     BuildSoundPlayer();
     GameObject::Create("PauseSound")->AddComponent<PauseSoundController>();
     BuildPirateMusic();
+    BuildSeaAmbience(*ship);
 }
 
 }  // namespace scenes

@@ -5,7 +5,7 @@
 #include "battle/DamageText.h"
 #include "battle/EnemyCanvasHP.h"
 #include "battle/EnemyShip.h"
-#include "platform/core/World.h"
+#include "battle/LifetimeDestroyer.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
@@ -47,7 +47,7 @@ constexpr float kAgentAcceleration = 2;
 
 engine::Prefab Marker(std::string name, float lifetime = 0) {
     return {std::move(name), [lifetime](engine::GameObject& root) {
-                if (lifetime > 0) engine::Destroy(&root, lifetime);
+                if (lifetime > 0) root.AddComponent<LifetimeDestroyer>()->LifeTime = lifetime;
             }};
 }
 

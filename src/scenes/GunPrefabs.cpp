@@ -5,6 +5,7 @@
 #include "battle/CannonBallController.h"
 #include "battle/GunAiming.h"
 #include "battle/GunShoot.h"
+#include "battle/deleteAfter.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -36,7 +37,8 @@ engine::Prefab CannonBall(std::string tag, std::string hurts, float mass) {
 }
 
 engine::Prefab Effect(std::string name) {
-    return {std::move(name), [](engine::GameObject& root) { engine::Destroy(&root, kEffectLifetime); }};
+    return {std::move(name),
+            [](engine::GameObject& root) { root.AddComponent<deleteAfter>()->time = kEffectLifetime; }};
 }
 
 void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& points, engine::Vector3 facing,
