@@ -185,11 +185,12 @@ TEST_F(OfferWindowsTest, TheAdWindowPlaysAnInterstitialAndClosesAfterIt) {
     item->id = "ad_window";
     item->interval = 45;
     item->interstitialType = InterstitialType::Ad;
-    item->interstitialWindow = MakeWindow("AdWindow", [item](GameObject& root) {
+    // The window's content refers to its item weakly: the item owns the window.
+    item->interstitialWindow = MakeWindow("AdWindow", [weakItem = std::weak_ptr(item)](GameObject& root) {
         auto* simulation = GameObject::Create("Simulation", &root.transform());
         auto* ad = root.AddComponent<ExampleAdsWindow>();
         ad->simulationWindow = simulation;
-        ad->interstitialData = item;
+        ad->interstitialData = weakItem.lock();
     });
     auto* manager = GameObject::Create("Manager")->AddComponent<InterstitialManager>();
     engine->StepFrames(1);
