@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/CachedLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RunState.h"
 #include "platform/core/World.h"
@@ -13,6 +14,7 @@ struct ListenerState {
     float volume = 1;
     bool paused = false;
 };
+struct CurrentListenerLookup : CachedLookup<AudioListener> {};
 }  // namespace
 
 float AudioListener::volume() { return PerRun<ListenerState>().volume; }
@@ -22,6 +24,9 @@ void AudioListener::SetVolume(float volume) {
 bool AudioListener::pause() { return PerRun<ListenerState>().paused; }
 void AudioListener::SetPause(bool paused) { PerRun<ListenerState>().paused = paused; }
 
-AudioListener* AudioListener::Current() { return FindObjectOfType<AudioListener>(); }
+// The mixer asks every frame.
+AudioListener* AudioListener::Current() {
+    return PerRun<CurrentListenerLookup>().Get([] { return FindObjectOfType<AudioListener>(); });
+}
 
 }  // namespace engine

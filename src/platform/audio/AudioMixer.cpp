@@ -46,7 +46,9 @@ void AudioMixer::MixFrame() {
     const AudioListener* listener = AudioListener::Current();
     const bool paused = AudioListener::pause();
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
-    for (const auto& ref : std::vector<Ref<AudioSource>>(sources_))
+    // A source may come or go while it renders: the pass walks a copy, kept to save its allocation.
+    rendering_.assign(sources_.begin(), sources_.end());
+    for (const auto& ref : rendering_)
         if (AudioSource* source = ref.Get(); source && source->isActiveAndEnabled())
             source->Render(block_.data(), frames, kSampleRate, listener, paused);
     framesMixed_ += frames;

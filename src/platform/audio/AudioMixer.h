@@ -54,6 +54,7 @@ public:
 
 private:
     std::vector<Ref<AudioSource>> sources_;
+    std::vector<Ref<AudioSource>> rendering_;  // this frame's copy of sources_
     std::vector<float> block_;
     std::vector<PlayRecord> plays_;
     std::int64_t framesMixed_ = 0;

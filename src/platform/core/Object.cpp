@@ -1,22 +1,6 @@
 #include "platform/core/Object.h"
 
-#include <vector>
-
-#include "platform/core/RunState.h"
-
 namespace engine {
-
-namespace {
-struct ObjectTable {
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 0;
-    };
-    std::vector<Slot> slots{Slot{}};  // slot 0 stays empty: a default id resolves to null
-    std::vector<std::uint32_t> free;
-};
-ObjectTable& Table() { return PerRun<ObjectTable>(); }
-}  // namespace
 
 Object::Object() {
     auto& t = Table();
@@ -40,15 +24,6 @@ Object::~Object() {
         t.slots[index_].object = nullptr;
         t.free.push_back(index_);
     }
-}
-
-ObjectId Object::Id() const { return {index_, Table().slots[index_].generation}; }
-
-Object* Object::Resolve(ObjectId id) {
-    auto& t = Table();
-    if (id.generation == 0 || id.index >= t.slots.size()) return nullptr;
-    const auto& slot = t.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 }  // namespace engine

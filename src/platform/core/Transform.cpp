@@ -13,22 +13,25 @@ Vector3 Divide(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+const Transform::WorldPose& Transform::Composed() const {
+    if (composedAt_ != 0 && !ChangedSince(composedAt_)) return world_;
+    const Vector3 parentScale = parent_->lossyScale();
+    const Quaternion parentRotation = parent_->rotation();
+    world_.position = parent_->position() + parentRotation * Vector3::Scale(parentScale, localPosition_);
+    world_.rotation = parentRotation * localRotation_;
+    world_.scale = Vector3::Scale(parentScale, localScale_);
+    composedAt_ = changeClock_;
+    return world_;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     Touch();
 }
 
-Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
-
 void Transform::SetRotation(const Quaternion& q) {
     localRotation_ = parent_ ? (parent_->rotation().Inverse() * q).Normalized() : q;
     Touch();
-}
-
-Vector3 Transform::lossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

@@ -13,7 +13,8 @@ class GameObject;
 enum class Space { World, Self };
 
 // Position, rotation and scale of a game object, relative to its parent. World values are
-// composed on demand from the chain of parents.
+// composed on demand from the chain of parents and kept until this transform or a parent changes,
+// so that reading them again costs a walk up the chain, not the composition.
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
@@ -40,13 +41,13 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const;
+    Vector3 position() const { return parent_ ? Composed().position : localPosition_; }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const { return parent_ ? Composed().rotation : localRotation_; }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(const Vector3& e) { SetRotation(Quaternion::Euler(e)); }
-    Vector3 lossyScale() const;
+    Vector3 lossyScale() const { return parent_ ? Composed().scale : localScale_; }
     void SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
         SetPosition(p);
         SetRotation(q);
@@ -96,6 +97,14 @@ private:
     void RemoveChild(Transform* child);
     void Touch() { changeStamp_ = ++changeClock_; }
 
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    // The world pose of a transform with a parent, composed again when it may have changed.
+    const WorldPose& Composed() const;
+
     static inline std::uint64_t changeClock_ = 0;
 
     GameObject& owner_;
@@ -105,6 +114,8 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
     std::uint64_t changeStamp_ = 0;
+    mutable WorldPose world_;
+    mutable std::uint64_t composedAt_ = 0;  // the change clock when world_ was composed; 0: never
 };
 
 }  // namespace engine

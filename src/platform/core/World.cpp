@@ -20,6 +20,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
     GameObject* o = objects_.back().get();
     o->order_ = ++lastOrder_;
+    LookupsChanged();
     byName_.Add(o->name_, *o);
     byTag_.Add(o->tag_, *o);
     o->sceneHandle_ = activeScene;
@@ -37,6 +38,7 @@ void World::Attach(GameObject& owner, std::unique_ptr<Component> component, std:
     c.typeId_ = typeId;
     c.phases_ = phases;
     owner.components_.push_back(std::move(component));
+    LookupsChanged();
     byType_.Add(c, AttachOrder(c));
     if (deferDepth_ > 0)
         pendingAwake_.emplace_back(&c);
@@ -74,6 +76,7 @@ void World::Activate(Component& c) {
     }
     if (c.enabled_ && !c.live_ && !c.destroyed_ && c.owner_->activeInHierarchy()) {
         c.live_ = true;
+        LookupsChanged();
         UpdateListing(c);
         c.OnEnable();
         if (!c.started_) pendingStart_.emplace_back(&c);
@@ -83,6 +86,7 @@ void World::Activate(Component& c) {
 void World::Deactivate(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
+    LookupsChanged();
     UpdateListing(c);
     StopRoutines(c, Routines::Coroutines);
     c.OnDisable();
@@ -91,6 +95,7 @@ void World::Deactivate(Component& c) {
 void World::SetEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled) return;
     c.enabled_ = enabled;
+    LookupsChanged();
     if (!c.owner_->activeInHierarchy() || (deferDepth_ > 0 && !c.awoken_)) return;
     if (enabled)
         Activate(c);
@@ -117,11 +122,13 @@ void World::SetActive(GameObject& object, bool active) {
     if (object.activeSelf_ == active) return;
     const bool before = object.activeInHierarchy();
     object.activeSelf_ = active;
+    LookupsChanged();
     const bool after = object.activeInHierarchy();
     if (before != after) PropagateActive(object, after);
 }
 
 void World::OnParentChanged(GameObject& object) {
+    LookupsChanged();
     const bool after = object.activeInHierarchy();
     if (after != object.wasActiveInHierarchy_) PropagateActive(object, after);
 }
@@ -129,16 +136,21 @@ void World::OnParentChanged(GameObject& object) {
 void World::Rename(GameObject& object, std::string name) {
     byName_.Remove(object.name_, object);
     object.name_ = std::move(name);
+    LookupsChanged();
     byName_.Add(object.name_, object);
 }
 
 void World::Retag(GameObject& object, std::string tag) {
     byTag_.Remove(object.tag_, object);
     object.tag_ = std::move(tag);
+    LookupsChanged();
     byTag_.Add(object.tag_, object);
 }
 
-void World::DontDestroyOnLoad(GameObject& object) { object.transform_.root().gameObject().sceneHandle_ = kPersistentScene; }
+void World::DontDestroyOnLoad(GameObject& object) {
+    object.transform_.root().gameObject().sceneHandle_ = kPersistentScene;
+    LookupsChanged();
+}
 
 void World::Destroy(GameObject* object, float delay) {
     if (!object) return;
@@ -249,20 +261,24 @@ void World::DestroyComponentNow(Component& c) {
     if (c.destroyed_) return;
     Deactivate(c);
     c.destroyed_ = true;
+    LookupsChanged();
     if (c.awoken_) c.OnDestroy();
     ForgetComponent(c);
     auto& list = c.owner_->components_;
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; }), list.end());
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    LookupsChanged();
 }
 
 void World::DestroyNow(GameObject& object) {
     if (object.destroyed_) return;
     object.destroyed_ = true;
+    LookupsChanged();
     for (Transform* child : std::vector<Transform*>(object.transform_.children())) DestroyNow(child->gameObject());
     for (auto& c : object.components_) Deactivate(*c);
     for (auto& c : object.components_) {
         c->destroyed_ = true;
+        LookupsChanged();
         if (c->awoken_) c->OnDestroy();
     }
     for (auto& c : object.components_) ForgetComponent(*c);
@@ -277,6 +293,7 @@ void World::DestroyNow(GameObject& object) {
         auto owned = std::move(*it);
         objects_.erase(it);
     }
+    LookupsChanged();
 }
 
 void World::DestroySceneObjects(int sceneHandle) {
@@ -296,6 +313,7 @@ void World::DestroyAll() {
         if (auto* go = dynamic_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
     routines_.clear();
     objects_.clear();
+    LookupsChanged();
     pendingStart_.clear();
     pendingAwake_.clear();
     delayedDestroys_.clear();

@@ -90,6 +90,11 @@ public:
         return out;
     }
 
+    // Moves whenever what a lookup by type, tag or name could find may have changed: an object or
+    // component came or went, was renamed or retagged, or changed its active or enabled state.
+    // Lookups asked every frame keep their answer for as long as it stands still.
+    std::uint64_t lookupEpoch() const { return lookupEpoch_; }
+
     int activeScene = 0;
 
 private:
@@ -115,6 +120,7 @@ private:
         anyKilled_ = true;
     }
     void CompactRoutines();
+    void LookupsChanged() { ++lookupEpoch_; }
     PhaseList& PhaseListOf(std::uint8_t phase);
     std::uint64_t AttachOrder(const Component& c) const { return attachOrders_[c.index_]; }
 
@@ -137,6 +143,7 @@ private:
     RoutineId lastRoutineId_ = 0;
     int routinePassDepth_ = 0;
     bool anyKilled_ = false;
+    std::uint64_t lookupEpoch_ = 1;
 };
 
 // Free functions of the engine's object model.

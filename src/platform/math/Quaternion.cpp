@@ -126,18 +126,6 @@ void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {
     axis = sinHalf > 1e-6f ? Vector3{q.x, q.y, q.z} / sinHalf : Vector3::Right();
 }
 
-Quaternion Quaternion::Inverse() const {
-    float sqrNorm = Dot(*this, *this);
-    if (sqrNorm == 0.0f) return Identity();
-    return {-x / sqrNorm, -y / sqrNorm, -z / sqrNorm, w / sqrNorm};
-}
-
-Quaternion Quaternion::Normalized() const {
-    float norm = std::sqrt(Dot(*this, *this));
-    if (norm < 1e-6f) return Identity();
-    return {x / norm, y / norm, z / norm, w / norm};
-}
-
 float Quaternion::Angle(Quaternion a, Quaternion b) {
     // The turn left after undoing a; atan2 keeps small angles accurate where acos would not.
     Quaternion rest = a.Normalized().Inverse() * b.Normalized();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <iosfwd>
 
 #include "platform/math/Vector3.h"
@@ -31,9 +32,17 @@ struct Quaternion {
     // Euler angles (see Euler), each in [0, 360).
     Vector3 EulerAngles() const;
     void ToAngleAxis(float& degrees, Vector3& axis) const;
-    Quaternion Inverse() const;
+    Quaternion Inverse() const {
+        const float sqrNorm = Dot(*this, *this);
+        if (sqrNorm == 0.0f) return Identity();
+        return {-x / sqrNorm, -y / sqrNorm, -z / sqrNorm, w / sqrNorm};
+    }
     // Unit length; identity for a zero quaternion.
-    Quaternion Normalized() const;
+    Quaternion Normalized() const {
+        const float norm = std::sqrt(Dot(*this, *this));
+        if (norm < 1e-6f) return Identity();
+        return {x / norm, y / norm, z / norm, w / norm};
+    }
 
     static constexpr float Dot(Quaternion a, Quaternion b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;

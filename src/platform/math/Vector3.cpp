@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr float kMinMagnitude = 1e-5f;
-
 // Turns the unit vector from towards the unit vector to by the given angle, in their common
 // plane; for opposite vectors any perpendicular plane will do.
 Vector3 TurnDirection(Vector3 from, Vector3 to, float radians) {
@@ -24,13 +22,6 @@ Vector3 TurnDirection(Vector3 from, Vector3 to, float radians) {
 }
 
 }  // namespace
-
-float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
-
-Vector3 Vector3::Normalized() const {
-    float magnitude = Magnitude();
-    return magnitude > kMinMagnitude ? *this / magnitude : Zero();
-}
 
 float Vector3::Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <iosfwd>
 
 namespace engine {
@@ -21,8 +22,10 @@ struct Vector3 {
     static constexpr Vector3 Right() { return {1.0f, 0.0f, 0.0f}; }
     static constexpr Vector3 Left() { return {-1.0f, 0.0f, 0.0f}; }
 
+    static constexpr float kMinMagnitude = 1e-5f;  // shorter vectors normalise to zero
+
     constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
-    float Magnitude() const;
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
     // Unit length, or zero for vectors shorter than 1e-5 (never NaN).
     Vector3 Normalized() const;
     void Normalize() { *this = Normalized(); }
@@ -102,6 +105,12 @@ constexpr Vector3 operator/(Vector3 v, float s) { return {v.x / s, v.y / s, v.z 
 // Equal when the squared distance is below 1e-5.
 constexpr bool operator==(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude() < 1e-5f; }
 constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
+
+// Inline: the transforms' and the physics' hot paths call it many times a frame.
+inline Vector3 Vector3::Normalized() const {
+    const float magnitude = Magnitude();
+    return magnitude > kMinMagnitude ? *this / magnitude : Zero();
+}
 
 std::ostream& operator<<(std::ostream& out, Vector3 v);
 

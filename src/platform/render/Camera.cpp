@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/core/CachedLookup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/RunState.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
 #include "platform/system/Application.h"
@@ -46,12 +48,18 @@ Ray Camera::ScreenPointToRay(const Vector2& screen) const {
     return {nearPoint, (farPoint - nearPoint).Normalized()};
 }
 
-Camera* Camera::main() {
-    // Asked every step by several components: the tag's own list, with no copy of it.
+namespace {
+struct MainCameraLookup : CachedLookup<Camera> {};
+
+Camera* FindMainCamera() {
     for (GameObject* o : World::Get().ObjectsTagged("MainCamera"))
         if (!o->destroyed() && o->activeInHierarchy())
             if (auto* c = o->GetComponent<Camera>(); c && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
+}  // namespace
+
+// Asked every step by several components.
+Camera* Camera::main() { return PerRun<MainCameraLookup>().Get(FindMainCamera); }
 
 }  // namespace engine
