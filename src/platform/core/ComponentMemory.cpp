@@ -65,7 +65,7 @@ void* ComponentMemory::Allocate(std::size_t size) {
 void ComponentMemory::Free(void* p, std::size_t size) noexcept {
     if (!p) return;
     if (!kPooled || size > kLargestPooled) {
-        ::operator delete(p, size);
+        ::operator delete(p);
         return;
     }
     Classes()[ClassOf(size)].Give(p);
