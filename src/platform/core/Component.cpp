@@ -10,7 +10,7 @@ static_assert(sizeof(Component) <= 24, "a phase pass reads 24 bytes of engine st
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
 
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(*this, enabled); }
 
