@@ -374,14 +374,14 @@ void World::StopRoutines(const Component& owner, Routines which) {
 bool World::HasInvokes(const Component& owner) const {
     const ObjectId id = owner.Id();
     return std::any_of(routines_.begin(), routines_.end(),
-                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == id; });
+                       [&](auto& e) { return !e->state.killed && e->isInvoke && e->owner == id; });
 }
 
 void World::CompactRoutines() {
     if (routinePassDepth_ > 0) return;  // a killed routine may be the one running
     if (!anyKilled_) return;
     anyKilled_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->killed; }),
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->state.killed; }),
                     routines_.end());
 }
 
@@ -408,7 +408,7 @@ void World::ResumeRoutines(RoutineWait::Kind pass) {
     const std::size_t count = routines_.size();  // routines started now wait for the next pass
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
-        if (e.killed) continue;
+        if (e.state.killed) continue;
         const Object* owner = Object::Resolve(e.owner);
         if (!owner) {
             Kill(e);

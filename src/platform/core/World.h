@@ -102,7 +102,6 @@ private:
         RoutineId id = 0;
         ObjectId owner;
         bool isInvoke = false;
-        bool killed = false;
         RoutineState state;
         Routine routine;
     };
@@ -116,7 +115,7 @@ private:
     void ForgetComponent(Component& c);
     void Step(RoutineEntry& entry);
     void Kill(RoutineEntry& entry) {
-        entry.killed = true;
+        entry.state.killed = true;
         anyKilled_ = true;
     }
     void CompactRoutines();
