@@ -57,7 +57,8 @@ void ShipMove::UpdateForceMove(float deltaTime) {
     // Normalized() is zero at rest, so a ship at rest feels no friction rather than 0/0.
     body.AddForce(-v.Normalized() * speed * waterFriction * m * deltaTime * kFrictionScale);
     body.AddForce(-forward * v.x * dragMult);
-    body.AddForce(-engine::Vector3::Project(v, transform().right()) * kSideDamping, engine::ForceMode::Acceleration);
+    body.AddForce(-engine::Vector3::Project(v, transform().right()) * kSideDamping,
+                  engine::ForceMode::Acceleration);
 }
 
 void ShipMove::UpdateSteering(float deltaTime) {

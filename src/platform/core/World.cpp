@@ -381,8 +381,9 @@ void World::CompactRoutines() {
     if (routinePassDepth_ > 0) return;  // a killed routine may be the one running
     if (!anyKilled_) return;
     anyKilled_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->state.killed; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->state.killed; }),
+        routines_.end());
 }
 
 namespace {

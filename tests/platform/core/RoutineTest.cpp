@@ -153,11 +153,12 @@ TEST_F(RoutineTest, InvokeRepeatingKeepsItsScheduleWithoutDrift) {
         int expected;  // over 10 seconds
     };
     const Case cases[] = {
-        {0.1f, 0.1f, 60, 100},    {0.1f, 0.1f, 30, 100}, {0.3f, 0.07f, 60, 139}, {0, 0.005f, 60, 2001},
-        {0.5f, 0.25f, 144, 39},   {0, 0, 60, 600},       {1, 0, 30, 270},
+        {0.1f, 0.1f, 60, 100},  {0.1f, 0.1f, 30, 100}, {0.3f, 0.07f, 60, 139}, {0, 0.005f, 60, 2001},
+        {0.5f, 0.25f, 144, 39}, {0, 0, 60, 600},       {1, 0, 30, 270},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "delay " << c.delay << ", rate " << c.rate << ", " << c.fps << " fps");
+        SCOPED_TRACE(testing::Message()
+                     << "delay " << c.delay << ", rate " << c.rate << ", " << c.fps << " fps");
         StartEngine();
         auto* invoker = GameObject::Create("invoker")->AddComponent<Host>();
         int calls = 0;
