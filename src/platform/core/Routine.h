@@ -14,6 +14,7 @@ namespace engine {
 // at the end of the frame, or after a fixed step.
 struct RoutineWait {
     enum class Kind { NextFrame, EndOfFrame, FixedStep, ScaledSeconds, RealSeconds, Condition, Operation };
+    static constexpr int kKinds = 7;
     Kind kind = Kind::NextFrame;
     double until = 0;                         // for the two kinds of seconds
     std::function<bool()> condition;          // resume when it returns true
