@@ -40,7 +40,7 @@ void DetectorTarget::SetTarget() {
 }
 
 void DetectorTarget::ChooseTarget() {
-    if (EnemyShip* nearest = NearestLiveEnemy())
+    if (EnemyShip* nearest = NearestLiveEnemy().ship)
         tTarget = nearest;
     else
         CDebug::LogWarning("Can't find enemy object", this);
@@ -84,11 +84,11 @@ void DetectorTarget::FixedUpdate() {
 }
 
 void DetectorTarget::CheckRange() {
-    EnemyShip* nearest = NearestLiveEnemy();
-    if (!nearest) return;  // the range status stands
-    tTarget = nearest;
-    const engine::Ref<engine::GameObject> ship = &nearest->gameObject();
-    isCanAttackEnemy = SqrDistanceTo(*nearest) < minDistAim;
+    const Nearest nearest = NearestLiveEnemy();
+    if (!nearest.ship) return;  // the range status stands
+    tTarget = nearest.ship;
+    const engine::Ref<engine::GameObject> ship = &nearest.ship->gameObject();
+    isCanAttackEnemy = nearest.sqrDistance < minDistAim;
     if (isCanAttackEnemy && ship != lastTarget)
         lastEnemyNeatStatus = !isCanAttackEnemy;  // announce the newcomer
     if (isCanAttackEnemy == lastEnemyNeatStatus) return;
@@ -97,23 +97,16 @@ void DetectorTarget::CheckRange() {
     S().OnEnemyNearEnough.Raise(isCanAttackEnemy ? ship : nullptr);
 }
 
-EnemyShip* DetectorTarget::NearestLiveEnemy() const {
-    EnemyShip* nearest = nullptr;
-    float best = 0;
+DetectorTarget::Nearest DetectorTarget::NearestLiveEnemy() const {
+    const engine::Vector3 here = transform().position();
+    Nearest nearest;
     for (const auto& ref : enemyShips) {
         EnemyShip* ship = ref.Get();
         if (!ship || ship->IsDrown()) continue;
-        const float distance = SqrDistanceTo(*ship);
-        if (!nearest || distance < best) {
-            nearest = ship;
-            best = distance;
-        }
+        const float distance = (ship->transform().position() - here).SqrMagnitude();
+        if (!nearest.ship || distance < nearest.sqrDistance) nearest = {ship, distance};
     }
     return nearest;
-}
-
-float DetectorTarget::SqrDistanceTo(const EnemyShip& ship) const {
-    return (ship.transform().position() - transform().position()).SqrMagnitude();
 }
 
 bool DetectorTarget::BattleRunning() {

@@ -52,8 +52,11 @@ private:
     engine::Routine FadeArrow(bool in);
     void ChooseTarget();
     void CheckRange();
-    EnemyShip* NearestLiveEnemy() const;
-    float SqrDistanceTo(const EnemyShip& ship) const;
+    struct Nearest {
+        EnemyShip* ship = nullptr;
+        float sqrDistance = 0;
+    };
+    Nearest NearestLiveEnemy() const;
     static bool BattleRunning();
 
     engine::RoutineId arrow_ = 0;  // the fade, or the whole sequence after a sinking

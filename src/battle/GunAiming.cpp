@@ -2,6 +2,7 @@
 
 #include "battle/DetectorTarget.h"
 #include "battle/GunShoot.h"
+#include "platform/math/Quaternion.h"
 #include "shell/ShipCoreController.h"
 
 namespace {
@@ -84,6 +85,7 @@ void GunAiming::StopAiming() {
 }
 
 void GunAiming::TurnGuns(const std::vector<engine::Ref<engine::GameObject>>& guns, engine::Vector3 forward) {
+    const engine::Quaternion heading = engine::Quaternion::LookRotation(forward);  // the same for every gun
     for (const auto& gun : guns)
-        if (engine::GameObject* object = gun.Get()) object->transform().SetForward(forward);
+        if (engine::GameObject* object = gun.Get()) object->transform().SetRotation(heading);
 }

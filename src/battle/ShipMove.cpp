@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Quaternion.h"
+#include "platform/math/SameBits.h"
 #include "platform/physics/Physics.h"
 #include "shell/ShipCoreController.h"
 
@@ -47,16 +48,17 @@ void ShipMove::FixedUpdate() {
 }
 
 void ShipMove::UpdateForceMove(float deltaTime) {
-    const engine::Vector3 v = rbody->velocity();
+    engine::Rigidbody& body = *rbody;
+    const engine::Vector3 v = body.velocity();
     const float speed = v.Magnitude();
-    const float m = rbody->mass();
+    const float m = body.mass();
     const engine::Vector3 forward = transform().forward();
-    if (speed < maxSpeed) rbody->AddForce(forward * accel * m * ForceMove * deltaTime);
+    if (speed < maxSpeed) body.AddForce(forward * accel * m * ForceMove * deltaTime);
     // Normalized() is zero at rest, so a ship at rest feels no friction rather than 0/0.
-    rbody->AddForce(-v.Normalized() * speed * waterFriction * m * deltaTime * kFrictionScale);
-    rbody->AddForce(-forward * v.x * dragMult);
-    rbody->AddForce(-engine::Vector3::Project(v, transform().right()) * kSideDamping,
-                    engine::ForceMode::Acceleration);
+    body.AddForce(-v.Normalized() * speed * waterFriction * m * deltaTime * kFrictionScale);
+    body.AddForce(-forward * v.x * dragMult);
+    body.AddForce(-engine::Vector3::Project(v, transform().right()) * kSideDamping,
+                  engine::ForceMode::Acceleration);
 }
 
 void ShipMove::UpdateSteering(float deltaTime) {
@@ -66,10 +68,13 @@ void ShipMove::UpdateSteering(float deltaTime) {
 void ShipMove::UpdateRoll(float deltaTime) {
     if (engine::GameObject* model = shipTransform.Get()) {
         const engine::Vector3 rest = startShipMeshRotationEuler;
-        const engine::Quaternion target = engine::Quaternion::Euler(
-            rest.x - (ForceMove > 0 ? movePitch : 0.0f), rest.y, rest.z + moveRoll * YawSteer * -0.5f);
+        const engine::Vector3 angles{rest.x - (ForceMove > 0 ? movePitch : 0.0f), rest.y,
+                                     rest.z + moveRoll * YawSteer * -0.5f};
+        // The angles change only with the thrust and the steering: composed again only then.
+        if (!modelTarget_.made || !engine::SameBits(angles, modelTarget_.angles))
+            modelTarget_ = {angles, engine::Quaternion::Euler(angles.x, angles.y, angles.z), true};
         engine::Transform& t = model->transform();
-        t.SetLocalRotation(engine::Quaternion::Lerp(t.localRotation(), target, deltaTime));
+        t.SetLocalRotation(engine::Quaternion::Lerp(t.localRotation(), modelTarget_.rotation, deltaTime));
     }
     // Rights the body toward level while keeping its heading.
     engine::Transform& root = transform();
@@ -84,5 +89,6 @@ void ShipMove::ApplyGravity() {
         const float depthOverDraft = (waterLevel - y) / (waterLevel - engine::Mathf::Abs(draft));
         lift = engine::Mathf::Clamp(engine::Mathf::Abs(depthOverDraft), kMinLift, kMaxLift);
     }
-    rbody->AddForce(-engine::Physics::gravity() * rbody->mass() * lift);
+    engine::Rigidbody& body = *rbody;
+    body.AddForce(-engine::Physics::gravity() * body.mass() * lift);
 }

@@ -2,6 +2,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector3.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -41,4 +42,13 @@ public:
     virtual void UpdateSteering(float deltaTime);
     virtual void UpdateForceMove(float deltaTime);
     virtual void ApplyGravity();
+
+private:
+    // The model's target rotation and the Euler angles it was composed from.
+    struct ModelTarget {
+        engine::Vector3 angles;
+        engine::Quaternion rotation;
+        bool made = false;
+    };
+    ModelTarget modelTarget_;
 };

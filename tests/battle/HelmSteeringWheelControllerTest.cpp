@@ -49,4 +49,16 @@ TEST_F(HelmSteeringWheelControllerTest, HelmAndRudderTurnWithTheWheelKeepingThei
     }
 }
 
+// A part left still at a steady angle keeps its rotation from step to step; one turned by
+// something else meanwhile keeps that turn's other angles.
+TEST_F(HelmSteeringWheelControllerTest, APartTurnedElsewhereWhileTheWheelStaysKeepsItsNewAngles) {
+    SteeringWheel::S().steerAngle = 30;
+    engine->StepFrames(20, kFrame);
+    helm->transform().SetLocalEulerAngles({40, 0, -10});
+    rudder->transform().SetLocalEulerAngles({-20, 70, 0});
+    engine->Step(kFrame);
+    EXPECT_EQ(helm->transform().localRotation(), engine::Quaternion::Euler(40, -30, -10));
+    EXPECT_EQ(rudder->transform().localRotation(), engine::Quaternion::Euler(-20, 70, 12));
+}
+
 }  // namespace

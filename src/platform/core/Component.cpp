@@ -1,6 +1,9 @@
 #include "platform/core/Component.h"
 
+#include <cstdint>
+
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -10,7 +13,7 @@ static_assert(sizeof(Component) <= 24, "a phase pass reads 24 bytes of engine st
 Transform& Component::transform() const { return owner_->transform(); }
 const std::string& Component::name() const { return owner_->name(); }
 const std::string& Component::tag() const { return owner_->tag(); }
-bool Component::CompareTag(const std::string& tag) const { return owner_->CompareTag(tag); }
+bool Component::CompareTag(std::string_view tag) const { return owner_->CompareTag(tag); }
 
 void Component::SetEnabled(bool enabled) { World::Get().SetEnabled(*this, enabled); }
 
@@ -25,14 +28,26 @@ void Component::StopCoroutine(RoutineId id) { World::Get().StopRoutine(id); }
 void Component::StopAllCoroutines() { World::Get().StopRoutines(*this, World::Routines::Coroutines); }
 
 namespace {
+// Calls at delay, then (repeating) at delay + rate, delay + 2 rate, ... in scaled time, each in the
+// first frame at or after its time. The times are counted from the start, so a late frame does not
+// push the later calls back, and a rate shorter than the frame makes several calls in one frame. A
+// rate of 0 repeats once a frame.
 Routine DelayedCall(std::function<void()> call, float delay, float rate, bool repeat) {
-    co_await Seconds(delay);
+    const RoutineState* self = co_await OwnState();
+    const double first = TimeState::Get().time + delay;
+    co_await ScaledTimeReaches(first);
     call();
-    while (repeat) {
-        if (rate > 0)
-            co_await Seconds(rate);
-        else
+    if (!repeat) co_return;
+    if (rate <= 0) {
+        while (true) {
             co_await NextFrame();
+            call();
+        }
+    }
+    for (std::int64_t repeats = 1;; ++repeats) {
+        const double due = first + static_cast<double>(repeats) * rate;
+        if (TimeState::Get().time < due) co_await ScaledTimeReaches(due);
+        if (self->killed) co_return;  // a call due earlier in this frame cancelled the invokes
         call();
     }
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/ComponentMemory.h"
 #include "platform/core/Object.h"
@@ -24,7 +25,7 @@ public:
     Transform& transform() const;
     const std::string& name() const;
     const std::string& tag() const;
-    bool CompareTag(const std::string& tag) const;
+    bool CompareTag(std::string_view tag) const;
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     void SetName(std::string name);
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag);
-    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    // A view, so that a literal makes no string on each call.
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
 

@@ -14,6 +14,7 @@ namespace engine {
 // at the end of the frame, or after a fixed step.
 struct RoutineWait {
     enum class Kind { NextFrame, EndOfFrame, FixedStep, ScaledSeconds, RealSeconds, Condition, Operation };
+    static constexpr int kKinds = 7;
     Kind kind = Kind::NextFrame;
     double until = 0;                         // for the two kinds of seconds
     std::function<bool()> condition;          // resume when it returns true
@@ -27,6 +28,7 @@ struct RoutineState {
     RoutineWait wait;
     std::coroutine_handle<> resume;
     bool finished = false;
+    bool killed = false;  // stopped: never resumed again, whatever it waits for
 };
 
 // A timed sequence: a C++20 coroutine owned by a component. `co_await` one of the waits below,
@@ -125,7 +127,22 @@ struct WaitAwaiter {
     }
     void await_resume() const noexcept {}
 };
+
+// Gives the routine its own state, without suspending it.
+struct StateAwaiter {
+    const RoutineState* state = nullptr;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(std::coroutine_handle<Routine::promise_type> h) noexcept {
+        state = h.promise().state;
+        return false;
+    }
+    const RoutineState* await_resume() const noexcept { return state; }
+};
 }  // namespace detail
+
+// `co_await OwnState()` gives the running routine its state, so that it can tell whether a call it
+// made stopped it (cancelled its owner's invokes, say) before it goes on in the same frame.
+inline detail::StateAwaiter OwnState() { return {}; }
 
 // Waits, to be awaited inside a Routine.
 inline detail::WaitAwaiter NextFrame() { return {detail::MakeWait(RoutineWait::Kind::NextFrame)}; }
@@ -134,6 +151,10 @@ inline detail::WaitAwaiter FixedStep() { return {detail::MakeWait(RoutineWait::K
 // Scaled game seconds: stands still while the time scale is 0.
 inline detail::WaitAwaiter Seconds(double s) {
     return {detail::MakeWait(RoutineWait::Kind::ScaledSeconds, detail::CurrentScaledTime() + s)};
+}
+// Until the scaled game time reaches `time` (Time::time()).
+inline detail::WaitAwaiter ScaledTimeReaches(double time) {
+    return {detail::MakeWait(RoutineWait::Kind::ScaledSeconds, time)};
 }
 // Real seconds: runs on whatever the time scale.
 inline detail::WaitAwaiter RealSeconds(double s) {

@@ -45,19 +45,30 @@ private:
     std::vector<std::shared_ptr<void>> items_;
 };
 
+namespace detail {
+template <class T>
+struct PerRunCache {
+    std::uint64_t run = 0;
+    T* item = nullptr;
+};
+template <class T>
+inline PerRunCache<T> perRunCache;
+
+// Out of line, so that the check in PerRun stays small enough to inline everywhere.
+template <class T>
+[[gnu::noinline]] T& TakePerRun() {
+    RunState& current = RunState::Current();
+    perRunCache<T> = {current.id(), &current.Get<T>()};
+    return *perRunCache<T>.item;
+}
+}  // namespace detail
+
 // Hot paths call this every frame: the item is cached per type until the run changes.
 template <class T>
 T& PerRun() {
-    struct Cache {
-        std::uint64_t run = 0;
-        T* item = nullptr;
-    };
-    static Cache cache;
-    if (!cache.item || cache.run != RunState::CurrentId()) {
-        RunState& current = RunState::Current();
-        cache = {current.id(), &current.Get<T>()};
-    }
-    return *cache.item;
+    const detail::PerRunCache<T>& cache = detail::perRunCache<T>;
+    if (cache.item && cache.run == RunState::CurrentId()) return *cache.item;
+    return detail::TakePerRun<T>();
 }
 
 }  // namespace engine

@@ -13,15 +13,13 @@ Vector3 Divide(const Vector3& v, const Vector3& s) {
 }
 }  // namespace
 
-const Transform::WorldPose& Transform::Composed() const {
-    if (composedAt_ != 0 && !ChangedSince(composedAt_)) return world_;
+void Transform::Compose() const {
     const Vector3 parentScale = parent_->lossyScale();
     const Quaternion parentRotation = parent_->rotation();
     world_.position = parent_->position() + parentRotation * Vector3::Scale(parentScale, localPosition_);
     world_.rotation = parentRotation * localRotation_;
     world_.scale = Vector3::Scale(parentScale, localScale_);
     composedAt_ = changeClock_;
-    return world_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
@@ -90,12 +88,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetLocalScale(parent_ ? Divide(s, parent_->lossyScale()) : s);
     }
     owner_.OnParentChanged();
-}
-
-bool Transform::ChangedSince(std::uint64_t tick) const {
-    for (const Transform* t = this; t; t = t->parent_)
-        if (t->changeStamp_ > tick) return true;
-    return false;
 }
 
 Transform& Transform::root() {

@@ -89,7 +89,11 @@ public:
     static std::uint64_t ChangeClock() { return changeClock_; }
     // Whether the world pose (or scale) may have changed after `tick`: the transform or one of
     // its parents was stamped later.
-    bool ChangedSince(std::uint64_t tick) const;
+    bool ChangedSince(std::uint64_t tick) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->changeStamp_ > tick) return true;
+        return false;
+    }
 
 private:
     friend class GameObject;
@@ -103,7 +107,11 @@ private:
         Vector3 scale;
     };
     // The world pose of a transform with a parent, composed again when it may have changed.
-    const WorldPose& Composed() const;
+    const WorldPose& Composed() const {
+        if (composedAt_ == 0 || ChangedSince(composedAt_)) Compose();
+        return world_;
+    }
+    void Compose() const;
 
     static inline std::uint64_t changeClock_ = 0;
 

@@ -13,6 +13,7 @@ World& World::Get() { return PerRun<World>(); }
 World::~World() {
     // Normally emptied by DestroyAll; free what is left without callbacks.
     routines_.clear();
+    waiting_ = {};
     objects_.clear();
 }
 
@@ -312,6 +313,7 @@ void World::DestroyAll() {
     for (ObjectId id : roots)
         if (auto* go = dynamic_cast<GameObject*>(Object::Resolve(id))) DestroyNow(*go);
     routines_.clear();
+    waiting_ = {};
     objects_.clear();
     LookupsChanged();
     pendingStart_.clear();
@@ -335,9 +337,23 @@ RoutineId World::StartRoutine(Component& owner, Routine routine, bool isInvoke) 
     const RoutineId id = e.id;
     ++routinePassDepth_;
     Step(e);
+    Recount(e);
     --routinePassDepth_;
     CompactRoutines();
     return id;
+}
+
+void World::Recount(RoutineEntry& entry) {
+    Uncount(entry);
+    if (entry.state.killed) return;
+    entry.countedAs = static_cast<int>(entry.state.wait.kind);
+    ++waiting_[static_cast<std::size_t>(entry.countedAs)];
+}
+
+void World::Uncount(RoutineEntry& entry) {
+    if (entry.countedAs < 0) return;
+    --waiting_[static_cast<std::size_t>(entry.countedAs)];
+    entry.countedAs = -1;
 }
 
 void World::Step(RoutineEntry& e) {
@@ -374,15 +390,16 @@ void World::StopRoutines(const Component& owner, Routines which) {
 bool World::HasInvokes(const Component& owner) const {
     const ObjectId id = owner.Id();
     return std::any_of(routines_.begin(), routines_.end(),
-                       [&](auto& e) { return !e->killed && e->isInvoke && e->owner == id; });
+                       [&](auto& e) { return !e->state.killed && e->isInvoke && e->owner == id; });
 }
 
 void World::CompactRoutines() {
     if (routinePassDepth_ > 0) return;  // a killed routine may be the one running
     if (!anyKilled_) return;
     anyKilled_ = false;
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->killed; }),
-                    routines_.end());
+    routines_.erase(
+        std::remove_if(routines_.begin(), routines_.end(), [](auto& e) { return e->state.killed; }),
+        routines_.end());
 }
 
 namespace {
@@ -404,17 +421,24 @@ bool IsDue(const RoutineWait& w, RoutineWait::Kind pass) {
 }  // namespace
 
 void World::ResumeRoutines(RoutineWait::Kind pass) {
+    using K = RoutineWait::Kind;
+    if ((pass == K::FixedStep || pass == K::EndOfFrame) && waiting_[static_cast<std::size_t>(pass)] == 0) {
+        CompactRoutines();
+        return;
+    }
     ++routinePassDepth_;
     const std::size_t count = routines_.size();  // routines started now wait for the next pass
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& e = *routines_[i];
-        if (e.killed) continue;
+        if (e.state.killed) continue;
         const Object* owner = Object::Resolve(e.owner);
         if (!owner) {
             Kill(e);
             continue;
         }
-        if (IsDue(e.state.wait, pass)) Step(e);
+        if (!IsDue(e.state.wait, pass)) continue;
+        Step(e);
+        Recount(e);
     }
     --routinePassDepth_;
     CompactRoutines();

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,7 +103,7 @@ private:
         RoutineId id = 0;
         ObjectId owner;
         bool isInvoke = false;
-        bool killed = false;
+        int countedAs = -1;  // the kind of wait it is counted under in waiting_; -1: none
         RoutineState state;
         Routine routine;
     };
@@ -116,9 +117,13 @@ private:
     void ForgetComponent(Component& c);
     void Step(RoutineEntry& entry);
     void Kill(RoutineEntry& entry) {
-        entry.killed = true;
+        entry.state.killed = true;
         anyKilled_ = true;
+        Uncount(entry);
     }
+    // Counts a routine under what it waits for now, after it ran.
+    void Recount(RoutineEntry& entry);
+    void Uncount(RoutineEntry& entry);
     void CompactRoutines();
     void LookupsChanged() { ++lookupEpoch_; }
     PhaseList& PhaseListOf(std::uint8_t phase);
@@ -140,6 +145,9 @@ private:
     };
     std::vector<Delayed> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    // Live routines by the kind of wait they are in: the passes after a fixed step and at the end
+    // of a frame, which only those waiting for them can pass, are skipped when there are none.
+    std::array<int, RoutineWait::kKinds> waiting_{};
     RoutineId lastRoutineId_ = 0;
     int routinePassDepth_ = 0;
     bool anyKilled_ = false;

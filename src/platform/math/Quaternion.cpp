@@ -48,18 +48,24 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
     return q.Normalized();
 }
 
-}  // namespace
-
-Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
-    Vector3 unit = axis.Normalized();
-    if (unit == Vector3::Zero()) return Identity();
+// The turn about an axis of unit length.
+Quaternion TurnAbout(float degrees, Vector3 unit) {
     float half = degrees * Mathf::Deg2Rad * 0.5f;
     float s = std::sin(half);
     return {unit.x * s, unit.y * s, unit.z * s, std::cos(half)};
 }
 
+}  // namespace
+
+Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
+    Vector3 unit = axis.Normalized();
+    if (unit == Vector3::Zero()) return Identity();
+    return TurnAbout(degrees, unit);
+}
+
+// The axes are of unit length already: normalising them would give them back unchanged.
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    return AngleAxis(y, Vector3::Up()) * AngleAxis(x, Vector3::Right()) * AngleAxis(z, Vector3::Forward());
+    return TurnAbout(y, Vector3::Up()) * TurnAbout(x, Vector3::Right()) * TurnAbout(z, Vector3::Forward());
 }
 
 Quaternion Quaternion::Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }

@@ -143,6 +143,45 @@ TEST_F(RoutineTest, InvokeRepeatingAndCancel) {
     EXPECT_EQ(calls, 106);
 }
 
+// Repeats keep the schedule delay, delay + rate, delay + 2 rate, ... in scaled time: each runs in
+// the first frame at or after its time, several in one frame when the rate is shorter than a
+// frame; a rate of 0 repeats once a frame.
+TEST_F(RoutineTest, InvokeRepeatingKeepsItsScheduleWithoutDrift) {
+    struct Case {
+        float delay, rate;
+        double fps;
+        int expected;  // over 10 seconds
+    };
+    const Case cases[] = {
+        {0.1f, 0.1f, 60, 100},  {0.1f, 0.1f, 30, 100}, {0.3f, 0.07f, 60, 139}, {0, 0.005f, 60, 2001},
+        {0.5f, 0.25f, 144, 39}, {0, 0, 60, 600},       {1, 0, 30, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "delay " << c.delay << ", rate " << c.rate << ", " << c.fps << " fps");
+        StartEngine();
+        auto* invoker = GameObject::Create("invoker")->AddComponent<Host>();
+        int calls = 0;
+        invoker->InvokeRepeating([&] { ++calls; }, c.delay, c.rate);
+        engine->StepSeconds(10, 1 / c.fps);
+        EXPECT_NEAR(calls, c.expected, 1);
+    }
+}
+
+TEST_F(RoutineTest, ARepeatThatCancelsEndsTheCallsDueInTheSameFrame) {
+    int calls = 0;
+    host->InvokeRepeating(
+        [&] {
+            if (++calls == 3) host->CancelInvoke();
+        },
+        0, 0.001f);
+    engine->Step(1.0 / 60);  // 17 calls are due
+    EXPECT_EQ(calls, 3);
+    engine->StepFrames(10);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(host->IsInvoking());
+}
+
 TEST_F(RoutineTest, EndOfFrameAndFixedStepWaits) {
     struct Order : Component {
         std::shared_ptr<std::vector<std::string>> out;
