@@ -12,6 +12,7 @@
 #include "foundation/InternetChecker.h"
 #include "foundation/KeystashHelper.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeepFirstInstance.h"
 #include "platform/core/RunState.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -94,12 +95,7 @@ void VQEvents::Awake() {
 
 void VQEvents::LoadPlugin() {
     auto& s = S();
-    if (s.Instance) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    s.Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!engine::KeepFirstInstance(s.Instance, *this)) return;
     gameObject().SetName("VQEvents");
     s.currentHolonName = gameObject().name();
 

@@ -5,6 +5,7 @@
 
 #include "foundation/CustomQualitySetup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/KeepFirstInstance.h"
 #include "platform/core/RunState.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
@@ -95,12 +96,7 @@ void CustomResourcesManager::OnApplicationInactive() { Facade::OnApplicationInac
 
 void CustomResourcesManager::Awake() {
     auto& s = S();
-    if (s.Instance) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    s.Instance = this;
-    engine::DontDestroyOnLoad(&gameObject());
+    if (!engine::KeepFirstInstance(s.Instance, *this)) return;
 
     engine::GameObject* parser = engine::GameObject::Create("VQConfigsParser");
     parser->AddComponent<VQParseJsonConfig>();
