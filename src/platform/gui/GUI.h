@@ -15,17 +15,7 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct GUIStyle {
@@ -92,8 +82,7 @@ public:
 
     // A window: `content` draws its controls relative to the window. Answers the window's rect,
     // moved by a drag when `content` offered a drag area (DragWindow) and one was made.
-    static Rect Window(int id, const Rect& r, const std::function<void(int)>& content,
-                       const std::string& title);
+    static Rect Window(int id, const Rect& r, const std::function<void(int)>& content, const std::string& title);
     // Inside a window's content: the window can be dragged by `area`.
     static void DragWindow(const Rect& area);
     // Controls between these two are drawn inside `position`, shifted by the scroll; answers the
