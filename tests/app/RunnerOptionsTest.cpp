@@ -109,7 +109,8 @@ TEST(RunnerOptions, TheSceneMustBeOneTheGameCanOpen) {
     EXPECT_TRUE(CheckScene(*good, openable, error));
     for (const char* unknown : {"Loca_9", "loca_1", "loading"}) {
         EXPECT_FALSE(CheckScene(*ParseRunnerOptions({"--scene", unknown}, error), openable, error));
-        EXPECT_EQ(error, std::string("bad value for --scene: ") + unknown + " (expected one of menu, Loca_1)");
+        EXPECT_EQ(error,
+                  std::string("bad value for --scene: ") + unknown + " (expected one of menu, Loca_1)");
     }
 }
 

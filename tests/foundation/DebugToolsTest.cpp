@@ -142,7 +142,8 @@ TEST_F(DebugToolsTest, TheDebugRouteLoadsItsSceneOverFramesAndAMissingOneNotAtAl
     auto* route = GameObject::Create("DebugRoute")->AddComponent<Debuger>();
     route->strName = "Loca_2";
     route->Func();
-    EXPECT_TRUE(log->Contains(engine::LogType::Error, "Scene 'Loca_2' couldn't be loaded because it is not in the build"));
+    EXPECT_TRUE(log->Contains(engine::LogType::Error,
+                              "Scene 'Loca_2' couldn't be loaded because it is not in the build"));
 
     route->strName = "Loca_1";
     route->Func();

@@ -55,7 +55,8 @@ TEST_F(DebugToolsSceneTest, AScreenshotBuildsTestButtonEndsTheBattleWithItsResul
         EXPECT_TRUE(ScoreResult::S().Instance->IsResultDecided());
         EXPECT_TRUE(Shows(c.label));
         EXPECT_FALSE(Shows("Canvas/TestButtons"));
-        EXPECT_TRUE(StepUntil([&] { return engine::PlayerPrefs::GetInt("MoneyAmount") == coinsBefore + c.coins; }));
+        EXPECT_TRUE(
+            StepUntil([&] { return engine::PlayerPrefs::GetInt("MoneyAmount") == coinsBefore + c.coins; }));
     }
 }
 
@@ -81,7 +82,7 @@ TEST_F(DebugToolsSceneTest, TheDebugRouteAndTheFrameRateShowOnlyOutsideAReleaseB
         bool development, route, frameRate;
     };
     const Case cases[] = {
-        {"release", false, false, false}, {"release", true, true, true},   {"test", false, true, true},
+        {"release", false, false, false},   {"release", true, true, true},    {"test", false, true, true},
         {"screenshot", false, true, false}, {"screenshot", true, true, true},
     };
     for (const Case& c : cases) {
