@@ -1,8 +1,9 @@
 #include "app/AutoplayDriver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <limits>
 
 #include "app/AutoplayInput.h"
@@ -13,11 +14,13 @@
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
+#include "shell/CustomLevelLoader.h"
 #include "shell/MoneyBehaviour.h"
 #include "shell/ShipCoreController.h"
 
@@ -35,6 +38,8 @@ constexpr const char* kWinLabel = "Canvas/Result/Win";
 constexpr const char* kLossLabel = "Canvas/Result/Loss";
 constexpr const char* kDoubleGold = "Canvas/Result/DoubleGold";
 constexpr const char* kResume = "Canvas/PausePanel/Resume";
+constexpr const char* kTestWin = "Canvas/TestButtons/Win";
+constexpr float kTestWinAfter = 3;  // seconds of battle before the test button ends it
 // How long a requested video may take to pay (the stand-in device answers after 120 frames);
 // past it, as with a device whose videos fail, the driver goes on without the reward.
 constexpr int kRewardWaitFrames = 600;
@@ -60,6 +65,7 @@ void AutoplayDriver::AfterFrame() {
         spawnLogged_ = false;
         shopper_.Reset();
         videoAsked_ = false;
+        testButtonsLooked_ = false;
         rewardWaitFrames_ = 0;
         framesInScene_ = 0;
         refs_ = {};
@@ -74,12 +80,13 @@ void AutoplayDriver::AfterFrame() {
 }
 
 void AutoplayDriver::InMenu() {
+    if (!returnScene_.empty()) return;  // the runner opens the scene
     if (shop_ && !shopper_.AfterFrame()) return;
     if (CanPress(refs_.play, kPlay)) Click(refs_.play, kPlay);
 }
 
 void AutoplayDriver::InBattle() {
-    if (ResumeIfPaused() || TakeResult()) return;
+    if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
     if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
     Steer();
     LogSpawnedShip();
@@ -106,7 +113,22 @@ bool AutoplayDriver::TakeResult() {
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;
-    if (!Done()) Click(refs_.resultToMenu, kResultToMenu);
+    if (Done()) return true;
+    if (returnScene_.empty())
+        Click(refs_.resultToMenu, kResultToMenu);
+    else
+        CustomLevelLoader::LoadLevel(returnScene_);
+    return true;
+}
+
+// The buttons decide at their first frame whether they show; the driver looks once, when the
+// battle has run long enough, and in a scene without them never again.
+bool AutoplayDriver::PressTestWin() {
+    if (testButtonsLooked_ || engine::Time::timeSinceLevelLoad() < kTestWinAfter) return false;
+    testButtonsLooked_ = true;
+    if (!CanPress(refs_.testWin, kTestWin)) return false;
+    engine::Debug::Log("Autoplay: pressed the test button Win");
+    Click(refs_.testWin, kTestWin);
     return true;
 }
 
@@ -194,6 +216,7 @@ void AutoplayDriver::HoldWheelAt(float wheelAngle) {
     if (!wheelHeld_) wheelHeld_ = engine::UI::PointerDown(kWheel);
     const float radians = wheelAngle * engine::Mathf::Deg2Rad;
     const engine::Vector2 centre = rect->ScreenPosition();
-    const engine::Vector2 finger{centre.x - std::sin(radians) * kFingerReach, centre.y + std::cos(radians) * kFingerReach};
+    const engine::Vector2 finger{centre.x - std::sin(radians) * kFingerReach,
+                                 centre.y + std::cos(radians) * kFingerReach};
     engine::Input::SetFingers({{kFingerId, finger, engine::TouchPhase::Moved}});
 }

@@ -1,5 +1,6 @@
 #include "app/RunnerOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -13,7 +14,8 @@ namespace {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/navalbattle";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/navalbattle";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/navalbattle";
     return "navalbattle-data";
 }
 
@@ -75,6 +77,8 @@ std::string RunnerUsage() {
            "  --asset-bundles    load the packaged asset bundle before the menu\n"
            "  --server URL       one base address (http://HOST[:PORT]) for the configuration server and\n"
            "                     the world clock (default: the packaged addresses)\n"
+           "  --scene NAME       once the menu is up, open the scene NAME through the loading scene (with\n"
+           "                     --autoplay: return to it after each result)\n"
            "  --help             this text\n";
 }
 
@@ -146,6 +150,11 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             if (!v) return std::nullopt;
             if (!IsBaseAddress(*v)) return bad(*v, "a base address such as http://127.0.0.1:8080");
             o.server = *v;
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            if (v->empty()) return bad(*v, "a scene name");
+            o.scene = *v;
         } else if (a == "--seconds") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -182,6 +191,15 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         return std::nullopt;
     }
     return o;
+}
+
+bool CheckScene(const RunnerOptions& options, const std::vector<std::string>& openable, std::string& error) {
+    if (options.scene.empty() || std::find(openable.begin(), openable.end(), options.scene) != openable.end())
+        return true;
+    std::string names;
+    for (const std::string& name : openable) names += (names.empty() ? "" : ", ") + name;
+    error = "bad value for --scene: " + options.scene + " (expected one of " + names + ")";
+    return false;
 }
 
 engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options) {

@@ -21,17 +21,21 @@ struct RunnerOptions {
     bool autoplay = false;
     std::optional<int> battles;  // with autoplay: stop after this many results
     bool autoplayShop = true;    // with autoplay: collect the bonuses and spend coins in the menu
-    bool development = false;  // a development build: the game's debug lines are logged
-    std::string ads = "ready";  // the advertising stand-in's device: ready, none, fail or disabled
-    std::string nativeJournal;  // where the Java stand-ins journal every call; empty: no journal
-    bool assetBundles = false;  // the start-up loads the packaged asset bundle before the menu
-    std::string server;        // one base address for the game's servers; "": the packaged ones
+    bool development = false;    // a development build: the game's debug lines are logged
+    std::string ads = "ready";   // the advertising stand-in's device: ready, none, fail or disabled
+    std::string nativeJournal;   // where the Java stand-ins journal every call; empty: no journal
+    bool assetBundles = false;   // the start-up loads the packaged asset bundle before the menu
+    std::string server;          // one base address for the game's servers; "": the packaged ones
+    std::string scene;           // the scene opened once the menu is up; "": the menu stays
     bool help = false;
 };
 
 // Parses the arguments; on a bad argument returns nothing and sets `error`.
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
 std::string RunnerUsage();
+// Whether the --scene of `options` (if any) is one of `openable`, the scenes the game can open;
+// otherwise sets `error`.
+bool CheckScene(const RunnerOptions& options, const std::vector<std::string>& openable, std::string& error);
 // How the Java VM of the stand-ins is started for these options: the built jar, the ad device and
 // the journal as system properties.
 engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options);

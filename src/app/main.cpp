@@ -8,6 +8,7 @@
 
 #include "app/AutoplayDriver.h"
 #include "app/RunnerOptions.h"
+#include "app/SceneOpener.h"
 #include "platform/audio/AudioFileWriter.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Debug.h"
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     if (options->help) {
         std::cout << RunnerUsage();
         return 0;
+    }
+    if (!CheckScene(*options, scenes::OpenableScenes(), error)) {
+        std::cerr << "navalbattle: " << error << "\n" << RunnerUsage();
+        return 2;
     }
 
     engine::EngineOptions engineOptions;
@@ -73,12 +78,15 @@ int main(int argc, char** argv) {
     scenes::InstallGame();
     scenes::StartUp().enableAssetBundles = options->assetBundles;
     app.Boot(0);
+    SceneOpener opener(options->scene);
     std::optional<AutoplayDriver> autoplay;
     if (options->autoplay)
-        autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()), options->autoplayShop);
+        autoplay.emplace(options->battles.value_or(std::numeric_limits<int>::max()), options->autoplayShop,
+                         options->scene);
     while (!app.QuitRequested()) {
         if (options->seconds && engine::Time::unscaledTime() >= *options->seconds) break;
         app.Frame();
+        opener.AfterFrame();
         if (!autoplay) continue;
         autoplay->AfterFrame();
         if (autoplay->Done()) {

@@ -22,6 +22,7 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/BattleCanvas.h"
 #include "scenes/BattleHud.h"
+#include "scenes/DebugWidgets.h"
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/MusicPrefabs.h"
 #include "scenes/OfferObjects.h"
@@ -119,7 +120,10 @@ void BuildBattleScene() {
     BuildWindIndicator(*ship);
     BuildCamera(*ship);
     GameObject::Create("Wind")->AddComponent<WindContorller>();
-    BuildBattleHud(*BuildBattleCanvas());
+    GameObject* canvas = BuildBattleCanvas();
+    BuildBattleHud(*canvas);
+    BuildTestButtons(*canvas);
+    BuildFrameRateLabel();
     BuildBattleOffers();
     BuildEnemySpawner();
     BuildSoundPlayer();

@@ -11,6 +11,7 @@
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
 #include "sdk/VQLoggerConsole.h"
+#include "shell/CustomLevelLoader.h"
 
 namespace scenes {
 
@@ -21,6 +22,15 @@ std::vector<engine::SceneDefinition> BuildList() {
         {"Loca_1", BuildBattleScene},
         {"loading", BuildLoadingScene},
     };
+}
+
+std::vector<std::string> OpenableScenes() {
+    std::vector<std::string> names;
+    for (const engine::SceneDefinition& scene : BuildList())
+        if (scene.name != VQEvents::VQEvents::CUSTOM_CODE_SCENE_NAME &&
+            scene.name != CustomLevelLoader::LOADING_SCENE_NAME)
+            names.push_back(scene.name);
+    return names;
 }
 
 void InstallGame() {

@@ -11,6 +11,7 @@
 #include "scenes/BonusObjects.h"
 #include "scenes/BonusWidgets.h"
 #include "scenes/BoosterPanel.h"
+#include "scenes/DebugWidgets.h"
 #include "scenes/HangarWidgets.h"
 #include "scenes/MenuExtras.h"
 #include "scenes/MusicPrefabs.h"
@@ -27,6 +28,9 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+
+// The battle on the older player-ship branch, reached from the menu by the debug route only.
+constexpr const char* kOlderBattleScene = "Loca_2";
 
 // An audio setting's two buttons: "Enabled" shows while the setting is on, "Disabled" while off.
 struct AudioSwitch {
@@ -123,6 +127,8 @@ void BuildMenuScene() {
     panelControl->settingsButton = settings;
     BuildBoosterPanel(*canvas, [menu] { menu->OnPlayButton_Click(); });
     BuildMenuOffers(*canvas, *panel);
+    BuildDebugRoute(*canvas, kOlderBattleScene);
+    BuildDesktopBuildLabel();
 
     OnClick(*play, [menu] { menu->OnPlayButton_Click(); });
     OnClick(*settings, [menu, panelControl, sound, music] {

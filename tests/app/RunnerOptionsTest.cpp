@@ -62,6 +62,8 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--server", "http://"}, "bad value for --server: http://"},
         {{"--server", "http://127.0.0.1/api"}, "bad value for --server: http://127.0.0.1/api"},
         {{"--server"}, "--server needs a value"},
+        {{"--scene", ""}, "bad value for --scene: \"\""},
+        {{"--scene"}, "--scene needs a value"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -94,6 +96,22 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_TRUE(ParseRunnerOptions({}, error)->autoplayShop);
     EXPECT_TRUE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "on"}, error)->autoplayShop);
     EXPECT_FALSE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "off"}, error)->autoplayShop);
+}
+
+TEST(RunnerOptions, TheSceneMustBeOneTheGameCanOpen) {
+    const std::vector<std::string> openable{"menu", "Loca_1"};
+    std::string error;
+    EXPECT_EQ(ParseRunnerOptions({}, error)->scene, "");
+    EXPECT_TRUE(CheckScene(*ParseRunnerOptions({}, error), openable, error));
+    const auto good = ParseRunnerOptions({"--scene", "Loca_1", "--autoplay"}, error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->scene, "Loca_1");
+    EXPECT_TRUE(CheckScene(*good, openable, error));
+    for (const char* unknown : {"Loca_9", "loca_1", "loading"}) {
+        EXPECT_FALSE(CheckScene(*ParseRunnerOptions({"--scene", unknown}, error), openable, error));
+        EXPECT_EQ(error,
+                  std::string("bad value for --scene: ") + unknown + " (expected one of menu, Loca_1)");
+    }
 }
 
 // The stand-ins' device and journal reach the Java VM as system properties; the class path stays

@@ -15,6 +15,7 @@ struct GuiState {
     std::vector<GUI::Element> current, last;
     std::vector<std::string> clicks;
     Color color = Color::White();
+    int depth = 0;
     // Where the controls of the window or scroll view being drawn start on the screen.
     std::vector<Vector2> origins;
     std::map<int, Vector2> drags;
@@ -24,6 +25,7 @@ struct GuiState {
         FrameHooks::Add(FrameStage::GuiBegin, [this] {
             current.clear();
             color = Color::White();
+            depth = 0;
             origins.clear();
         });
         FrameHooks::Add(FrameStage::GuiEnd, [this] {
@@ -56,13 +58,15 @@ Rect OnScreen(Rect r) {
 void Record(GUI::Kind kind, const Rect& r, const GUIContent& content, const GUIStyle& style) {
     auto& s = State();
     s.current.push_back({kind, OnScreen(r), content.text, style, s.color,
-                         content.image ? content.image->name : "", content.tooltip});
+                         content.image ? content.image->name : "", content.tooltip, s.depth});
 }
 }  // namespace
 
 GUISkin& GUI::skin() { return State().skin; }
 Color GUI::color() { return State().color; }
 void GUI::SetColor(Color color) { State().color = color; }
+int GUI::depth() { return State().depth; }
+void GUI::SetDepth(int depth) { State().depth = depth; }
 
 void GUI::Box(const Rect& r, const std::string& text) { Box(r, text, skin().box); }
 void GUI::Box(const Rect& r, const std::string& text, const GUIStyle& style) {

@@ -16,6 +16,7 @@ struct Rect {
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 struct GUIStyle {
     std::string name;
@@ -24,6 +25,8 @@ struct GUIStyle {
     std::string normalBackground;
     std::string hoverBackground;
     bool wordWrap = false;
+    FontStyle fontStyle = FontStyle::Normal;
+    Color textColor = Color::White();
 };
 
 struct GUISkin {
@@ -56,12 +59,16 @@ public:
         Color color = Color::White();
         std::string image;  // the name of the content's image, if it has one
         std::string tooltip;
+        int depth = 0;  // the GUI depth it was drawn at: lower draws on top
     };
 
     static GUISkin& skin();
     // The tint of the controls drawn from now on in this pass; each pass starts white.
     static Color color();
     static void SetColor(Color color);
+    // The depth of the controls drawn from now on in this pass; each pass starts at 0.
+    static int depth();
+    static void SetDepth(int depth);
 
     static void Box(const Rect& r, const std::string& text);
     static void Box(const Rect& r, const std::string& text, const GUIStyle& style);
