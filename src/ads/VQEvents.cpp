@@ -315,6 +315,24 @@ engine::Routine VQEvents::StatusTimer(float interval, std::function<void()> call
     callback();
 }
 
+// --- debug menu ---
+
+// Without the start-up host the facade draws its own menu; with it, the host does.
+void VQEvents::OnGUI() {
+    if (DebugMenu && !S().customCodeEnable) DrawDebugMenu();
+}
+
+void VQEvents::DrawDebugMenu() {
+    auto& menu = S().newMenu;
+    if (!menu) menu = std::make_unique<UI::Menu>();
+    menu->Show();
+}
+
+void VQEvents::CloseDebugMenu() {
+    DebugMenu = false;
+    if (auto& menu = S().newMenu) menu->Reset();
+}
+
 void VQEvents::OnInterstitialLoadedForPopup() {
     auto& s = S();
     s.vqLogger.Log("interstitialLoadedEvent");

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ads/Menu.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
@@ -99,6 +100,9 @@ public:
         engine::Event<> EndShowStatus;
         engine::Event<const std::string&, float> ChangeStatus;  // status text, rate
         engine::Event<> EndInit;
+
+        // The debug menu, made at its first drawing for the screen as it is then.
+        std::unique_ptr<UI::Menu> newMenu;
     };
     static Statics& S();
 
@@ -122,6 +126,10 @@ public:
     void NextStatus();
     engine::Routine StatusTimer(float interval, std::function<void()> callback);
 
+    // The debug menu: its current page; closing turns the switch off and shows the main page next.
+    void DrawDebugMenu();
+    void CloseDebugMenu();
+
     // A message from the native SDK: dispatches the method to its entry point; false for a
     // method it has none for. Nothing a handler does escapes as an exception.
     bool ReceiveMessage(std::string_view method, const std::string& text) override;
@@ -143,6 +151,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnGUI() override;
     void OnDestroy() override;
 
 private:

@@ -236,7 +236,13 @@ void CustomResourcesManager::OnGUI() {
     }
     switch (debugMenuState_) {
         case DebugMenuState::Metrova:
-        case DebugMenuState::VqEvents: DrawExitButton(); break;
+            if (auto* analytics = Metrova::EventManager::S().Instance.Get()) analytics->DrawDebugMenu();
+            DrawExitButton();
+            break;
+        case DebugMenuState::VqEvents:
+            if (auto* facade = Facade::S().Instance.Get()) facade->DrawDebugMenu();
+            DrawExitButton();
+            break;
         case DebugMenuState::Main: DrawMainPage(); break;
     }
 }
@@ -277,10 +283,11 @@ void CustomResourcesManager::DrawExitButton() {
     const float dx = static_cast<float>(dx_), dy = static_cast<float>(dy_);
     const engine::GUIStyle style = btnIdx_ == 100 ? selectedButtonStyle_ : engine::GUI::skin().button;
     if (engine::GUI::Button({MenuRect_.x + MenuRect_.width - dx, MenuRect_.height - dy, dx, dy}, "Exit", style)) {
-        if (debugMenuState_ == DebugMenuState::VqEvents)
-            Facade::S().ccDebugMenu = false;
-        else if (auto* analytics = Metrova::EventManager::S().Instance.Get())
+        if (debugMenuState_ == DebugMenuState::VqEvents) {
+            if (auto* facade = Facade::S().Instance.Get()) facade->CloseDebugMenu();
+        } else if (auto* analytics = Metrova::EventManager::S().Instance.Get()) {
             analytics->CloseDebugMenu();
+        }
         debugMenuState_ = DebugMenuState::Main;
     }
 }

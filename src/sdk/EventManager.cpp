@@ -347,7 +347,17 @@ void EventManager::OnApplicationPause(bool paused) {
     }
 }
 
-void EventManager::CloseDebugMenu() { DebugMenu = false; }
+// Without the start-up host the manager draws its own menu; with it, the host does.
+void EventManager::OnGUI() {
+    if (!discarded_ && DebugMenu && !St().customCodeEnable) DrawDebugMenu();
+}
+
+void EventManager::DrawDebugMenu() { St().newMenu->Show(); }
+
+void EventManager::CloseDebugMenu() {
+    DebugMenu = false;
+    St().newMenu->Reset();
+}
 
 // --- the test generator ---
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
+#include "sdk/Menu.h"
 #include "sdk/StringDictionary.h"
 #include "sdk/VQLogger.h"
 
@@ -39,6 +40,8 @@ public:
         bool customCodeEnable = false;
         bool ccDebugMode = false;
         bool ccDebugMenu = false;
+        // The debug menu, laid out for the screen as it is when the class is first used.
+        std::unique_ptr<UI::Menu> newMenu = std::make_unique<UI::Menu>();
     };
     static Statics& S();
 
@@ -79,11 +82,14 @@ public:
     void GenerateEventsStart();
     void GenerateEventsStop();
     void AppStart();
+    // The debug menu: its current page; closing turns the switch off and shows the main page next.
+    void DrawDebugMenu();
     void CloseDebugMenu();
 
     void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
+    void OnGUI() override;
 
     std::string currentLevel;
     float currentTimescale = 1;
