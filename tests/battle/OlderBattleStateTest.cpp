@@ -9,6 +9,7 @@
 #include "battle/BusterBihaviour.h"
 #include "battle/MapController.h"
 #include "battle/PanelHealthController.h"
+#include "battle/ShipPlayer.h"
 #include "foundation/TestCommands.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -189,6 +190,60 @@ TEST_F(OlderBattleStateTest, TheTestCommandsSinkTheEnemiesOrThePlayer) {
     commands->KillPlayer();
     EXPECT_LE(MainScript::S().health, 0);
     EXPECT_EQ(menu->State(), NGameMenuState::Loss);
+}
+
+}  // namespace
+
+namespace {
+
+engine::GameObject* Thrown(const engine::Prefab& prefab, engine::Vector3 from, engine::Vector3 velocity) {
+    engine::GameObject* ball = engine::Instantiate(prefab, from, engine::Quaternion::Identity());
+    auto* body = ball->GetComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    body->SetVelocity(velocity);
+    return ball;
+}
+
+// Enemy balls hurt the ship by their share of the volley; a flash that runs sounds once.
+TEST_F(OlderBattleStateTest, EnemyBallsHurtTheShipAndAFlashSoundsOnce) {
+    Battle();
+    Boat();
+    Thrown(scenes::OlderEnemyCannonBall(), {-20, 0, 0}, {100, 0, 0});
+    Thrown(scenes::OlderEnemyCannonBall(), {-20, 0, 5}, {100, 0, 0});
+    engine->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(MainScript::S().health, 80);
+    EXPECT_TRUE(BoatController::S().DamageNow);
+    EXPECT_EQ(Count(testing_support::OneShotNames(), "damage to the ship"), 1);
+    engine->StepSeconds(1);
+    EXPECT_FALSE(BoatController::S().DamageNow);
+    EXPECT_FALSE(engine::GameObject::Find("CannonBall(Clone)"));
+}
+
+// Running into something ahead stops the ship and offers the sails again; balls do neither.
+TEST_F(OlderBattleStateTest, TheShipStopsAtWhatItRunsIntoButNotAtBalls) {
+    Boat();
+    auto* body = player->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    auto* ship = player->AddComponent<ShipPlayer>();
+    ship->MainScr = boat;
+    engine->StepFrames(1);
+    ship->GetParus();
+    boat->GetParusButton();
+    Thrown(scenes::OlderPlayerCannonBall(), {-20, 0, 0}, {100, 0, 0});
+    Thrown(scenes::OlderEnemyCannonBall(), {20, 2, 0}, {-100, 0, 0});
+    engine->StepSeconds(0.5);
+    EXPECT_TRUE(ship->gogogo);
+    EXPECT_EQ(Count(testing_support::OneShotNames(), "ship crashes to something"), 0);
+
+    auto* rock = engine::GameObject::Create("Rock");
+    rock->transform().SetPosition({0, 0, 30});
+    rock->AddComponent<engine::BoxCollider>()->SetSize({20, 20, 20});
+    body->SetVelocity({0, 0, 20});
+    engine->StepSeconds(0.5);
+    EXPECT_FALSE(ship->gogogo);
+    EXPECT_EQ(Count(testing_support::OneShotNames(), "ship crashes to something"), 1);
+    EXPECT_TRUE(boat->ParusButton->activeSelf());
+    EXPECT_FALSE(boat->YakorButton->activeSelf());
 }
 
 }  // namespace
