@@ -29,7 +29,7 @@ void Shop::Start() {
     ShowCores();
 }
 
-void Shop::Update() {
+void Shop::LateUpdate() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && InShop()) GameFromShop();
 }
 

@@ -34,8 +34,9 @@ public:
 
     void Awake() override;
     void Start() override;
-    // The back key leaves the shop, and only the shop.
-    void Update() override;
+    // The back key leaves the shop, and only the shop: after the frame's updates, so that the
+    // menu, which ignores the key in the shop, does not take the same press as a pause.
+    void LateUpdate() override;
 
     // The port's trigger zone.
     void EnterShop();

@@ -187,4 +187,18 @@ TEST_F(PortShopTest, TheBackKeyLeavesOnlyTheShop) {
     }
 }
 
+// With the menu's own back key on, a press in the shop only leaves it, even when the shop
+// updates before the menu.
+TEST_F(PortShopTest, TheBackKeyInTheShopIsNotAlsoAPause) {
+    StartEngine();
+    auto* shopFirst = engine::GameObject::Create("Shop")->AddComponent<Shop>();
+    auto* keyedMenu = engine::GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
+    shopFirst->Ngame = keyedMenu;
+    engine->StepFrames(1);
+    keyedMenu->OnShopEnter();
+    engine::Input::PressKey(engine::KeyCode::Escape);
+    engine->StepFrames(2);
+    EXPECT_EQ(keyedMenu->State(), NGameMenuState::Normal);
+}
+
 }  // namespace
