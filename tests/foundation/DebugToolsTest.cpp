@@ -140,17 +140,17 @@ TEST_F(DebugToolsTest, OnTheMacPlayerTheFirstDesktopLabelStaysAtTheRootAndDrawsI
 TEST_F(DebugToolsTest, TheDebugRouteLoadsItsSceneOverFramesAndAMissingOneNotAtAll) {
     engine::SceneManager::SetBuildList(scenes::BuildList());
     auto* route = GameObject::Create("DebugRoute")->AddComponent<Debuger>();
-    route->strName = "Loca_2";
+    route->strName = "Loca_3";
     route->Func();
     EXPECT_TRUE(log->Contains(engine::LogType::Error,
-                              "Scene 'Loca_2' couldn't be loaded because it is not in the build"));
+                              "Scene 'Loca_3' couldn't be loaded because it is not in the build"));
 
-    route->strName = "Loca_1";
+    route->strName = "Loca_2";
     route->Func();
     engine->StepFrames(1);
-    EXPECT_NE(engine::SceneManager::GetActiveScene().name, "Loca_1");  // not at once
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name, "Loca_2");  // not at once
     engine->StepFrames(3);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Loca_1");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "Loca_2");
 }
 
 }  // namespace
