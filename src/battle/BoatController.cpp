@@ -100,14 +100,18 @@ void BoatController::Select(bool left, bool right, bool centre) {
 
 void BoatController::SelectLeft(DirectionAttack) {
     Select(true, false, false);
-    const NGameMenu* menu = NGameMenu::S().Instance.Get();
-    Show(FireSprite, !(menu && menu->State() == NGameMenuState::Loss));
+    OfferFire();
 }
 
 void BoatController::SelectRight(DirectionAttack) {
     Select(false, true, false);
+    OfferFire();
+}
+
+// After the loss a side button leaves the fire button as it was.
+void BoatController::OfferFire() {
     const NGameMenu* menu = NGameMenu::S().Instance.Get();
-    Show(FireSprite, !(menu && menu->State() == NGameMenuState::Loss));
+    if (!(menu && menu->State() == NGameMenuState::Loss)) Show(FireSprite, true);
 }
 
 void BoatController::SelectCentr(DirectionAttack) {

@@ -89,6 +89,7 @@ private:
     engine::GameObject& Ball(const engine::Transform& gun, engine::Vector3 at, engine::Vector3 force);
     void ShowCores();
     void Select(bool left, bool right, bool centre);
+    void OfferFire();
 
     engine::Ref<engine::GameObject> betweenTarget_;
     float leaveK_ = 0;

@@ -59,6 +59,25 @@ TEST_F(OlderBroadsideTest, EachBallOfTheChosenSideTakesACore) {
     }
 }
 
+// A side shows the fire button and the centre hides it; after the loss a side leaves it as it is.
+TEST_F(OlderBroadsideTest, TheSideButtonsOfferTheFireButtonUntilTheLoss) {
+    Boat();
+    boat->SelectLeft(DirectionAttack::Left);
+    EXPECT_TRUE(boat->FireSprite->activeSelf());
+    boat->SelectCentr(DirectionAttack::Center);
+    EXPECT_FALSE(boat->FireSprite->activeSelf());
+    boat->SelectRight(DirectionAttack::Right);
+    EXPECT_TRUE(boat->FireSprite->activeSelf());
+
+    menu->OnLost();
+    boat->SelectLeft(DirectionAttack::Left);
+    EXPECT_TRUE(boat->FireSprite->activeSelf());
+    boat->SelectCentr(DirectionAttack::Center);
+    boat->SelectRight(DirectionAttack::Right);
+    EXPECT_FALSE(boat->FireSprite->activeSelf());
+    EXPECT_TRUE(boat->isRIGHT);
+}
+
 // The ship's damage and the booster's are split over the left guns, and the booster is used up.
 TEST_F(OlderBroadsideTest, EveryBallCarriesItsShareOfTheDamage) {
     StartRun();
