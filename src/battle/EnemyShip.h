@@ -26,9 +26,9 @@ class EnemyShip : public engine::Component {
 public:
     struct Statics {
         std::vector<engine::Ref<engine::GameObject>> listTEnemyShips;  // the enemies afloat
-        engine::Event<> ShipDiedEventHandler;          // an enemy started sinking
-        engine::Event<float> DamageTakenEventHandler;  // a player ball hit, with its damage
-        engine::Event<> actioDrown;                    // sinks every live enemy
+        engine::Event<> ShipDiedEventHandler;                          // an enemy started sinking
+        engine::Event<float> DamageTakenEventHandler;                  // a player ball hit, with its damage
+        engine::Event<> actioDrown;                                    // sinks every live enemy
     };
     static Statics& S();
 
@@ -37,7 +37,7 @@ public:
     float MaxEnemyHealth = 0;
     float damage = 0;  // the whole volley in the template; one ball's share from the first frame
     float speedReload = 1;
-    int addExp = 0;  // paid to the player when this ship sinks
+    int addExp = 0;                        // paid to the player when this ship sinks
     std::vector<engine::Prefab> One_Core;  // element 0 is the cannonball
     engine::Prefab Steam, Fire, ExplosionBig, ExplosionShoot, ExplosionSmall;
     engine::Prefab prefDamage;  // the floating damage number
@@ -52,6 +52,7 @@ public:
     void Drown();
 
     float GetEnemyHealth() const { return EnemyHealth; }
+    void SetEnemyHealth(float health) { EnemyHealth = health; }
     bool IsFight() const { return Fight; }
     int WarRotation() const { return war_rotation; }
     engine::GameObject* GetPurpose() const { return objMyPurpose.Get(); }
@@ -97,7 +98,7 @@ private:
     int iterRayCast2 = 0;
     bool isDrown = false;
     bool isFall = false;
-    bool FireNow = false;  // fire is made once per ship
+    bool FireNow = false;                    // fire is made once per ship
     engine::Ref<engine::GameObject> steam_;  // the live smoke and fire
     engine::Ref<engine::GameObject> fire_;
     engine::Ref<DamageText> damageText;

@@ -13,17 +13,12 @@
 
 namespace scenes {
 
-namespace {
-
 using engine::GameObject;
 using engine::Ref;
 using engine::Vector2;
 
-constexpr Vector2 kLowerLeft{0, 0};
-constexpr Vector2 kLowerRight{1, 0};
-
-GameObject* Widget(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size,
-                   const std::string& sprite) {
+GameObject* Widget(const std::string& name, GameObject& parent, Vector2 anchor, Vector2 position,
+                   Vector2 size, const std::string& sprite) {
     GameObject* object = GameObject::Create(name, &parent.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -33,8 +28,8 @@ GameObject* Widget(const std::string& name, GameObject& parent, Vector2 anchor, 
     return object;
 }
 
-// A button that shrinks a little while a finger holds it.
-GameObject* PressableButton(const std::string& name, GameObject& parent, Vector2 position, const std::string& sprite) {
+GameObject* PressableButton(const std::string& name, GameObject& parent, Vector2 position,
+                            const std::string& sprite) {
     GameObject* object = Widget(name, parent, kLowerRight, position, {220, 220}, sprite);
     object->AddComponent<engine::Button>();
     Ref<ButtonEventControl> feedback = object->AddComponent<ButtonEventControl>();
@@ -45,13 +40,15 @@ GameObject* PressableButton(const std::string& name, GameObject& parent, Vector2
     return object;
 }
 
-void BuildWheel(GameObject& canvas) {
+void BuildSteeringWheel(GameObject& canvas) {
     GameObject* wheel = Widget("Wheel", canvas, kLowerLeft, {260, 260}, {360, 360}, "steering_wheel");
     Ref<SteeringWheel> steering = wheel->AddComponent<SteeringWheel>();
     auto* pointer = wheel->AddComponent<engine::PointerEvents>();
     pointer->onPointerDown.AddListener([steering] { steering->Press(); });
     pointer->onPointerUp.AddListener([steering] { steering->Release(); });
 }
+
+namespace {
 
 // Sail and anchor share one place; the controller shows one of them at a time.
 void BuildSailButtons(GameObject& canvas) {
@@ -78,7 +75,7 @@ void BuildFireButton(GameObject& canvas) {
 GameObject* BuildBattleCanvas() {
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<engine::RectTransform>();
-    BuildWheel(*canvas);
+    BuildSteeringWheel(*canvas);
     BuildSailButtons(*canvas);
     BuildFireButton(*canvas);
     return canvas;

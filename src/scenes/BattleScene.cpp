@@ -28,6 +28,7 @@
 #include "scenes/OfferObjects.h"
 #include "scenes/SeaAmbience.h"
 #include "scenes/ShipPrefabs.h"
+#include "scenes/WindIndicator.h"
 
 namespace scenes {
 
@@ -42,8 +43,6 @@ using engine::Vector3;
 constexpr float kShipMass = 1000;
 constexpr float kShipDrag = 0;
 constexpr float kShipAngularDrag = 1.5f;
-constexpr int kWindArrows = 5;
-constexpr float kArrowSpacing = 12;  // along the 60-unit strip
 
 // The arrow on the deck that turns toward the tracked enemy.
 void BuildDetector(GameObject& ship) {
@@ -71,31 +70,6 @@ GameObject* BuildShipRoot() {
     return ship;
 }
 
-engine::SpriteRenderer* Sprite(const std::string& name, GameObject& parent, Vector3 position,
-                               const std::string& sprite) {
-    GameObject* object = GameObject::Create(name, &parent.transform());
-    object->transform().SetLocalPosition(position);
-    auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-    renderer->sprite = sprite;
-    renderer->color = {1, 1, 1, 0};
-    return renderer;
-}
-
-// Just above the water under the hull: arrows spread along the strip, and the red background.
-void BuildWindIndicator(GameObject& ship) {
-    GameObject* indicator = GameObject::Create("WindShow", &ship.transform());
-    indicator->transform().SetLocalPosition({0, 0.1f, 0});
-    auto* show = indicator->AddComponent<WindDirectionShow>();
-    for (int i = 0; i < kWindArrows; ++i)
-        show->tArrows.emplace_back(&Sprite("Arrow" + std::to_string(i), *indicator,
-                                           {0, 0.1f, kArrowSpacing * static_cast<float>(kWindArrows - i)},
-                                           "wind_arrow")
-                                        ->gameObject());
-    engine::SpriteRenderer* back = Sprite("WindBack", *indicator, {}, "wind_back");
-    back->color = show->colWinBackEmpty;
-    show->tWindBack = &back->gameObject();
-}
-
 // Behind the ship and above it, looking ahead over the bow; the wind starts from behind it.
 // It frames the ship from its camera point, and the fight once an enemy is in range.
 void BuildCamera(GameObject& ship) {
@@ -117,7 +91,7 @@ void BuildEnemySpawner() {
 
 void BuildBattleScene() {
     GameObject* ship = BuildShipRoot();
-    BuildWindIndicator(*ship);
+    BuildWindIndicator<WindDirectionShow>(*ship);
     BuildCamera(*ship);
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     GameObject* canvas = BuildBattleCanvas();

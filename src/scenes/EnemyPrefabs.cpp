@@ -81,8 +81,10 @@ EnemyCanvasHP* AddHealthBar(engine::GameObject& ship, float height) {
 
 }  // namespace
 
-engine::Prefab EnemyShipTemplate(int typeOfShip) {
-    return {"EnemyShip" + std::to_string(typeOfShip), [typeOfShip](engine::GameObject& root) {
+engine::Prefab EnemyShipTemplate(int typeOfShip) { return EnemyShipTemplate(typeOfShip, EnemyCannonBall()); }
+
+engine::Prefab EnemyShipTemplate(int typeOfShip, engine::Prefab cannonBall) {
+    return {"EnemyShip" + std::to_string(typeOfShip), [typeOfShip, cannonBall](engine::GameObject& root) {
                 const EnemyClass& kind = kClasses[typeOfShip - 1];
                 root.SetTag("Enemy");
                 root.AddComponent<engine::BoxCollider>()->SetSize(kind.hull);
@@ -96,7 +98,7 @@ engine::Prefab EnemyShipTemplate(int typeOfShip) {
                 ship->damage = kind.volleyDamage;
                 ship->speedReload = kind.speedReload;
                 ship->addExp = kind.exp;
-                ship->One_Core = {EnemyCannonBall()};
+                ship->One_Core = {cannonBall};
                 ship->Steam = Marker("Steam");
                 ship->Fire = Marker("Fire");
                 ship->ExplosionBig = Marker("ExplosionBig", kBigExplosionLifetime);
@@ -107,11 +109,18 @@ engine::Prefab EnemyShipTemplate(int typeOfShip) {
             }};
 }
 
-std::vector<engine::Prefab> EnemyShipTemplates() {
+namespace {
+std::vector<engine::Prefab> EveryClassFiring(const engine::Prefab& cannonBall) {
     std::vector<engine::Prefab> templates;
-    for (int type = 1; type <= kEnemyClasses; ++type) templates.push_back(EnemyShipTemplate(type));
+    for (int type = 1; type <= kEnemyClasses; ++type)
+        templates.push_back(EnemyShipTemplate(type, cannonBall));
     return templates;
 }
+}  // namespace
+
+std::vector<engine::Prefab> EnemyShipTemplates() { return EveryClassFiring(EnemyCannonBall()); }
+
+std::vector<engine::Prefab> OlderEnemyShipTemplates() { return EveryClassFiring(OlderEnemyCannonBall()); }
 
 engine::Prefab EnemyDamageNumber() {
     return {"DamageText", [](engine::GameObject& root) {

@@ -7,6 +7,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/OlderBattleScene.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/CustomResourcesManager.h"
 #include "sdk/EventManager.h"
@@ -21,6 +22,7 @@ std::vector<engine::SceneDefinition> BuildList() {
         {"menu", BuildMenuScene},
         {"Loca_1", BuildBattleScene},
         {"loading", BuildLoadingScene},
+        {"Loca_2", BuildOlderBattleScene},
     };
 }
 

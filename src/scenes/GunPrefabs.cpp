@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "battle/Attacked.h"
 #include "battle/CannonBallController.h"
+#include "battle/CoreBih.h"
 #include "battle/GunAiming.h"
 #include "battle/GunShoot.h"
 #include "battle/deleteAfter.h"
@@ -21,6 +23,7 @@ constexpr float kPlayerBallMass = 10;  // the guns' forces give it about 100 uni
 // every distance, and the random lift factor alone scatters it.
 constexpr float kEnemyBallMass = 5.71f;
 constexpr float kBallRadius = 0.5f;
+constexpr float kOlderEnemyBallDamage = 10;  // every enemy class's volley damage over its balls
 constexpr float kEffectLifetime = 1;
 constexpr float kDelayShoot = 0.5f;
 
@@ -56,6 +59,24 @@ void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& p
 
 engine::Prefab PlayerCannonBall() { return CannonBall("PCore", "", kPlayerBallMass); }
 engine::Prefab EnemyCannonBall() { return CannonBall("Untagged", "Player", kEnemyBallMass); }
+
+// Built on a plain ball, which the enemies' volleys and the enemies' hits read.
+engine::Prefab OlderPlayerCannonBall() {
+    engine::Prefab ball = CannonBall("PCore", "", kPlayerBallMass);
+    return {ball.name, [build = ball.build](engine::GameObject& root) {
+                build(root);
+                root.AddComponent<CoreBih>();
+            }};
+}
+
+engine::Prefab OlderEnemyCannonBall() {
+    engine::Prefab ball = CannonBall("ECore", "", kEnemyBallMass);
+    return {ball.name, [build = ball.build](engine::GameObject& root) {
+                build(root);
+                root.AddComponent<CoreBih>()->SetDamage(kOlderEnemyBallDamage);
+                root.AddComponent<Attacked>()->ExplosionSmall = scenes::ExplosionSmall();
+            }};
+}
 
 engine::Prefab ExplosionShoot() { return Effect("ExplosionShoot"); }
 engine::Prefab ExplosionSmall() { return Effect("ExplosionSmall"); }

@@ -15,6 +15,12 @@ namespace scenes {
 engine::Prefab PlayerCannonBall();
 engine::Prefab EnemyCannonBall();
 
+// The older branch's balls carry their damage in a CoreBih as well. The player's ("PCore")
+// hurts no hull itself; an enemy's ("ECore") hurts the ship tagged "Player" through the older
+// battle state by its CoreBih damage, one enemy ball's share of a volley.
+engine::Prefab OlderPlayerCannonBall();
+engine::Prefab OlderEnemyCannonBall();
+
 // Short-lived effects: the flash at the muzzle and the burst where a ball strikes.
 engine::Prefab ExplosionShoot();
 engine::Prefab ExplosionSmall();

@@ -28,10 +28,14 @@ struct ShipLayout {
 
 ShipLayout LayoutOf(ShipType type) {
     switch (type) {
-        case ShipType::Corvette: return {{8, 4, 30}, {5, -4}, 14};
-        case ShipType::Shooner: return {{9, 5, 32}, {7, -6}, 16};
-        case ShipType::Drakar: return {{7, 3, 30}, {3, -5}, 12};
-        case ShipType::Frigate: return {{12, 6, 40}, {10, 0, -10}, 20};
+        case ShipType::Corvette:
+            return {{8, 4, 30}, {5, -4}, 14};
+        case ShipType::Shooner:
+            return {{9, 5, 32}, {7, -6}, 16};
+        case ShipType::Drakar:
+            return {{7, 3, 30}, {3, -5}, 12};
+        case ShipType::Frigate:
+            return {{12, 6, 40}, {10, 0, -10}, 20};
     }
     return {};
 }

@@ -9,10 +9,13 @@ constexpr const char* kDamage = "_Damage";
 }  // namespace
 
 void ShipCoreController::Awake() {
-    if (!shipCore) return;  // nothing to load into
-    shipCore->Health.Level(KeystashHelper::GetInt(LevelKey(kHealth), 0));
-    shipCore->Speed.Level(KeystashHelper::GetInt(LevelKey(kSpeed), 0));
-    shipCore->Damage.Level(KeystashHelper::GetInt(LevelKey(kDamage), 0));
+    if (shipCore) LoadLevels(*shipCore);
+}
+
+void ShipCoreController::LoadLevels(::ShipCore& core) {
+    core.Health.Level(KeystashHelper::GetInt(core.ShipName + kHealth, 0));
+    core.Speed.Level(KeystashHelper::GetInt(core.ShipName + kSpeed, 0));
+    core.Damage.Level(KeystashHelper::GetInt(core.ShipName + kDamage, 0));
 }
 
 void ShipCoreController::UpgradeHealthLevel(int n) { Upgrade(shipCore->Health, kHealth, n); }

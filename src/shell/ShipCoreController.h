@@ -15,6 +15,8 @@ public:
     std::shared_ptr<::ShipCore> shipCore;  // set by the scene or template
 
     void Awake() override;
+    // Loads the saved upgrade levels into that ship data.
+    static void LoadLevels(::ShipCore& core);
 
     const std::shared_ptr<::ShipCore>& ShipCore() const { return shipCore; }
     const std::string& GetShipName() const { return shipCore->ShipName; }

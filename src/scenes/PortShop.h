@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/core/GameObject.h"
+
+class MainScript;
+
+namespace scenes {
+
+// The port ahead of the ship's start, "Port" at (0, 0, 400): its trigger zone (ShopTrig), the
+// harbour's sound that the shop turns on, and under the canvas the port-entry button
+// "IntoShop", the money texts and the shop panel "ShopPanel" with its goods ("Repair", "Cores",
+// "Speed", "CoresPerShot", "Life") and its back button "Back", run by "Shop".
+void BuildPortShop(engine::GameObject& canvas, engine::GameObject& ship, MainScript& battle);
+
+}  // namespace scenes
