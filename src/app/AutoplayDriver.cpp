@@ -136,8 +136,8 @@ bool AutoplayDriver::TakeResult() {
             health = player->currentHealth;
             maxHealth = player->maxHealth;
         }
-        engine::Debug::Log(
-            fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost", health, maxHealth));
+        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
+                                       health, maxHealth));
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;

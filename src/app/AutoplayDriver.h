@@ -24,9 +24,10 @@ class Transform;
 // result is decided watches the rewarded video that doubles its coins (when one can be asked
 // for) and goes back to the menu. The battle of the older ship branch ("Loca_2") it plays the
 // same way with that branch's controls: the sail button, the wheel (keeping the enemy abeam
-// within the guns' shorter reach), the side and fire buttons and boarding (AutoplayBroadsides). Given a scene to return to, it leaves the menu to the runner
-// (which opens that scene) and returns to the scene after each result instead. Where the battle
-// shows its test buttons (a screenshot build), it ends the battle with "Win" after a few seconds.
+// within the guns' shorter reach), and the side, fire and boarding buttons (AutoplayBroadsides).
+// Given a scene to return to, it leaves the menu to the runner (which opens that scene) and
+// returns to the scene after each result instead. Where the battle shows its test buttons (a
+// screenshot build), it ends the battle with "Win" after a few seconds.
 class AutoplayDriver {
 public:
     AutoplayDriver(int battles, bool shop, std::string returnScene = "")
