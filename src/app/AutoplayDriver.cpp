@@ -75,6 +75,7 @@ void AutoplayDriver::AfterFrame() {
         videoAsked_ = false;
         testButtonsLooked_ = false;
         rewardWaitFrames_ = 0;
+        coinsInBattle_ = -1;
         framesInScene_ = 0;
         refs_ = {};
         engine::Input::SetFingers({});
@@ -106,6 +107,7 @@ void AutoplayDriver::InBattle() {
 // The sail button shows whenever the sails are furled, also after the ship ran into something.
 void AutoplayDriver::InOlderBattle() {
     if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
+    LogSeaBonus();
     if (CanPress(refs_.parus, kParus)) Click(refs_.parus, kParus);
     ShipPlayer* ship = OlderShip();
     if (!ship) return;
@@ -216,6 +218,13 @@ void AutoplayDriver::LogSpawnedShip() {
 void AutoplayDriver::LogBattleStart(const std::string& shipName) {
     spawnLogged_ = true;
     engine::Debug::Log(fmt::format("Autoplay: battle {} in {}", results_ + 1, shipName));
+}
+
+void AutoplayDriver::LogSeaBonus() {
+    const int coins = MoneyBehaviour::MoneyAmount();
+    if (coinsInBattle_ >= 0 && coins > coinsInBattle_)
+        engine::Debug::Log(fmt::format("Autoplay: picked up {} coins at sea", coins - coinsInBattle_));
+    coinsInBattle_ = coins;
 }
 
 AutoplayDriver::Sighting AutoplayDriver::NearestEnemy(const engine::Transform& hull) {

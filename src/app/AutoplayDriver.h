@@ -62,6 +62,9 @@ private:
     // Once per battle, when the player's ship is in place: names the ship the battle spawned.
     void LogSpawnedShip();
     void LogBattleStart(const std::string& shipName);
+    // The older branch's sea bonuses pay the wallet when the ship sails into them: logs what the
+    // wallet gained since the last frame of the battle.
+    void LogSeaBonus();
     StatusShipController* PlayerShip();
     ShipPlayer* OlderShip();
     Sighting NearestEnemy(const engine::Transform& hull);
@@ -83,6 +86,7 @@ private:
     bool testButtonsLooked_ = false;
     int coinsBeforeVideo_ = 0;
     int rewardWaitFrames_ = 0;
+    int coinsInBattle_ = -1;  // the wallet at the last frame of the older battle; -1: not yet seen
     std::string lastScene_;
     int framesInScene_ = 0;
 
