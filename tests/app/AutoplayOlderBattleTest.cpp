@@ -8,7 +8,8 @@
 #include "battle/EnemyShip.h"
 #include "battle/MainScript.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SceneManager.h"
+#include "shell/CustomLevelLoader.h"
+#include "shell/NMenu.h"
 #include "support/AdDeviceScope.h"
 #include "support/AppTest.h"
 
@@ -16,22 +17,32 @@ namespace {
 
 using engine::GameObject;
 
-// The driver in the older branch's battle, one enemy placed where the test wants it and the other
-// far off; the ship starts at the origin, bow along +z.
+// The driver in the older branch's battle, opened as the runner's --scene opens it and looked at
+// from its first frame on; one enemy is placed where the test wants it, the other far off.
 class AutoplayOlderBattleTest : public testing_support::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
         StartApp();
-        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
-        engine::SceneManager::LoadScene("Loca_2");
-        ASSERT_TRUE(
-            StepUntil([] { return InScene("Loca_2") && EnemyShip::S().listTEnemyShips.size() == 2; }));
-        engine->StepFrames(2);  // the enemies' first frame
-        boat = GameObject::Find("Ship")->GetComponent<BoatController>();
+        ASSERT_TRUE(StepUntil([] { return InScene("menu") && NMenu::S().InitComplete; }));
+        CustomLevelLoader::LoadLevel("Loca_2");
+        // Placed, and through their first frame, which gives them their health.
+        ASSERT_TRUE(PlayUntil(
+            [] {
+                return InScene("Loca_2") && EnemyShip::S().listTEnemyShips.size() == 2 &&
+                       Enemy(0).GetEnemyHealth() > 0;
+            },
+            1200));
+        ship = GameObject::Find("Ship");
+        boat = ship->GetComponent<BoatController>();
         Enemy(1).transform().SetPosition({2000, 0, 4000});
     }
 
+    // Off the ship's beam, to starboard for a positive distance.
+    void PlaceAbeam(EnemyShip& enemy, float distance) const {
+        const engine::Transform& hull = ship->transform();
+        enemy.transform().SetPosition(hull.position() + hull.right() * distance);
+    }
     static EnemyShip& Enemy(std::size_t i) {
         return *EnemyShip::S().listTEnemyShips.at(i)->GetComponent<EnemyShip>();
     }
@@ -47,6 +58,7 @@ protected:
 
     testing_support::AdDeviceScope noAds{"none"};
     AutoplayDriver driver{1, false, "Loca_2"};
+    GameObject* ship = nullptr;
     BoatController* boat = nullptr;
 };
 
@@ -64,7 +76,7 @@ TEST_P(AutoplayOlderBroadsideTest, FiresTheSideFacingTheEnemyAndDeclinesABoardin
     // Any boarding would leave less than a quarter of the full health.
     MainScript::S().health = MainScript::S().maxHealth / 4;
     EnemyShip& enemy = Enemy(0);
-    enemy.transform().SetPosition({GetParam().x, 0, 0});
+    PlaceAbeam(enemy, GetParam().x);
     const float full = enemy.GetEnemyHealth();
     bool offered = false, boarded = false;
     ASSERT_TRUE(PlayUntil(
@@ -91,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, AutoplayOlderBroadsideTest,
 // With the health to spare, the driver boards the engaged enemy alongside, which sinks.
 TEST_F(AutoplayOlderBattleTest, BoardsAnEnemyAlongsideWhenTheHealthAllows) {
     EnemyShip& enemy = Enemy(0);
-    enemy.transform().SetPosition({-50, 0, 0});
+    PlaceAbeam(enemy, -50);
     ASSERT_TRUE(PlayUntil([&] { return boat->isSturm; }, 60 * 5));
     EXPECT_TRUE(PlayUntil([&] { return enemy.IsDrown(); }, 60 * 10));
     EXPECT_LT(MainScript::S().health, MainScript::S().maxHealth);
