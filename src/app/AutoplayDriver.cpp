@@ -9,7 +9,10 @@
 #include "app/AutoplayInput.h"
 #include "battle/EnemyShip.h"
 #include "battle/HealthPlayerController.h"
+#include "battle/MainScript.h"
 #include "battle/ScoreResult.h"
+#include "battle/ShipIndicators.h"
+#include "battle/ShipPlayer.h"
 #include "battle/StatusShipController.h"
 #include "platform/core/Debug.h"
 #include "platform/core/GameObject.h"
@@ -39,12 +42,16 @@ constexpr const char* kLossLabel = "Canvas/Result/Loss";
 constexpr const char* kDoubleGold = "Canvas/Result/DoubleGold";
 constexpr const char* kResume = "Canvas/PausePanel/Resume";
 constexpr const char* kTestWin = "Canvas/TestButtons/Win";
+// The older branch's battle screen.
+constexpr const char* kParus = "Canvas/ParusButton";
 constexpr float kTestWinAfter = 3;  // seconds of battle before the test button ends it
 // How long a requested video may take to pay (the stand-in device answers after 120 frames);
 // past it, as with a device whose videos fail, the driver goes on without the reward.
 constexpr int kRewardWaitFrames = 600;
 
 constexpr float kKeepAbeamWithin = 300;  // closer than this, the enemy is kept on the beam
+// The older branch's guns reach less far, and its enemies engage only close by.
+constexpr float kOlderKeepAbeamWithin = 60;
 constexpr float kAbeamAngle = 80;
 constexpr float kFingerReach = 120;  // pixels from the wheel's centre
 constexpr int kFingerId = 7;
@@ -64,9 +71,11 @@ void AutoplayDriver::AfterFrame() {
         resultTaken_ = false;
         spawnLogged_ = false;
         shopper_.Reset();
+        broadsides_.Reset();
         videoAsked_ = false;
         testButtonsLooked_ = false;
         rewardWaitFrames_ = 0;
+        coinsInBattle_ = -1;
         framesInScene_ = 0;
         refs_ = {};
         engine::Input::SetFingers({});
@@ -77,6 +86,8 @@ void AutoplayDriver::AfterFrame() {
         InMenu();
     else if (scene == "Loca_1")
         InBattle();
+    else if (scene == "Loca_2")
+        InOlderBattle();
 }
 
 void AutoplayDriver::InMenu() {
@@ -88,9 +99,22 @@ void AutoplayDriver::InMenu() {
 void AutoplayDriver::InBattle() {
     if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
     if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
-    Steer();
+    if (StatusShipController* ship = PlayerShip()) Steer(NearestEnemy(ship->transform()), kKeepAbeamWithin);
     LogSpawnedShip();
     if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
+}
+
+// The sail button shows whenever the sails are furled, also after the ship ran into something.
+void AutoplayDriver::InOlderBattle() {
+    if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
+    LogSeaBonus();
+    if (CanPress(refs_.parus, kParus)) Click(refs_.parus, kParus);
+    ShipPlayer* ship = OlderShip();
+    if (!ship) return;
+    if (!spawnLogged_) LogBattleStart(ShipIndicators::S().statShipIndicators.name);
+    const Sighting enemy = NearestEnemy(ship->transform());
+    Steer(enemy, kOlderKeepAbeamWithin);
+    broadsides_.AfterFrame(enemy.distance, enemy.bearing);
 }
 
 // A battle stands paused when an interstitial opened on the way in (or over it).
@@ -106,10 +130,16 @@ bool AutoplayDriver::TakeResult() {
         resultTaken_ = true;
         ++results_;
         const bool won = Shows(kWinLabel);
-        const auto* health = engine::FindObjectOfType<HealthPlayerController>();
+        float health = 0, maxHealth = 0;
+        if (MainScript::S().instance) {
+            health = MainScript::S().health;
+            maxHealth = MainScript::S().maxHealth;
+        } else if (const auto* player = engine::FindObjectOfType<HealthPlayerController>()) {
+            health = player->currentHealth;
+            maxHealth = player->maxHealth;
+        }
         engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
-                                       health ? health->currentHealth : 0.0f,
-                                       health ? health->maxHealth : 0.0f));
+                                       health, maxHealth));
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;
@@ -172,40 +202,58 @@ StatusShipController* AutoplayDriver::PlayerShip() {
     return refs_.ship.Get();
 }
 
+ShipPlayer* AutoplayDriver::OlderShip() {
+    if (!StillFound(refs_.olderShip.Get())) refs_.olderShip = engine::FindObjectOfType<ShipPlayer>();
+    return refs_.olderShip.Get();
+}
+
 void AutoplayDriver::LogSpawnedShip() {
     if (spawnLogged_) return;
     const StatusShipController* root = PlayerShip();
     const auto* ship = root ? root->gameObject().GetComponentInChildren<ShipCoreController>() : nullptr;
     if (!ship || !ship->ShipCore()) return;
-    spawnLogged_ = true;
-    engine::Debug::Log(fmt::format("Autoplay: battle {} in {}", results_ + 1, ship->GetShipName()));
+    LogBattleStart(ship->GetShipName());
 }
 
-void AutoplayDriver::Steer() {
-    StatusShipController* ship = PlayerShip();
-    if (!ship) return;
-    const engine::Transform& hull = ship->transform();
-    float nearest = std::numeric_limits<float>::infinity();
-    engine::Vector3 toEnemy;
+void AutoplayDriver::LogBattleStart(const std::string& shipName) {
+    spawnLogged_ = true;
+    engine::Debug::Log(fmt::format("Autoplay: battle {} in {}", results_ + 1, shipName));
+}
+
+void AutoplayDriver::LogSeaBonus() {
+    const int coins = MoneyBehaviour::MoneyAmount();
+    if (coinsInBattle_ >= 0 && coins > coinsInBattle_)
+        engine::Debug::Log(fmt::format("Autoplay: picked up {} coins at sea", coins - coinsInBattle_));
+    coinsInBattle_ = coins;
+}
+
+AutoplayDriver::Sighting AutoplayDriver::NearestEnemy(const engine::Transform& hull) {
+    Sighting nearest{std::numeric_limits<float>::infinity(), 0, {}};
     for (const auto& held : Enemies()) {
         EnemyShip* enemy = held.Get();
         if (enemy->IsDrown()) continue;
         engine::Vector3 d = enemy->transform().position() - hull.position();
         d.y = 0;
-        if (d.Magnitude() < nearest) {
-            nearest = d.Magnitude();
-            toEnemy = d;
+        if (d.Magnitude() < nearest.distance) {
+            nearest.distance = d.Magnitude();
+            nearest.offset = d;
         }
     }
-    if (!std::isfinite(nearest)) {
-        HoldWheelAt(0);
-        return;
-    }
+    if (!std::isfinite(nearest.distance)) return nearest;
     engine::Vector3 forward = hull.forward();
     forward.y = 0;
     // Positive: the enemy lies to starboard (clockwise seen from above).
-    float bearing = engine::Vector3::SignedAngle(forward, toEnemy, engine::Vector3::Up());
-    if (nearest < kKeepAbeamWithin) bearing -= bearing >= 0 ? kAbeamAngle : -kAbeamAngle;
+    nearest.bearing = engine::Vector3::SignedAngle(forward, nearest.offset, engine::Vector3::Up());
+    return nearest;
+}
+
+void AutoplayDriver::Steer(const Sighting& enemy, float keepAbeamWithin) {
+    if (!std::isfinite(enemy.distance)) {
+        HoldWheelAt(0);
+        return;
+    }
+    float bearing = enemy.bearing;
+    if (enemy.distance < keepAbeamWithin) bearing -= bearing >= 0 ? kAbeamAngle : -kAbeamAngle;
     // A wheel turned left (positive) turns the ship to port.
     HoldWheelAt(-engine::Mathf::Clamp(bearing * 2, -90.0f, 90.0f));
 }

@@ -2,15 +2,18 @@
 #include <string>
 #include <vector>
 
+#include "app/AutoplayBroadsides.h"
 #include "app/AutoplayShopper.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
 
 class EnemyShip;
+class ShipPlayer;
 class StatusShipController;
 namespace engine {
 class Button;
 class RectTransform;
+class Transform;
 }  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
@@ -19,9 +22,12 @@ class RectTransform;
 // sets the sails, holds the wheel and steers at the nearest enemy (keeping it abeam once in
 // range, so a broadside bears), fires whenever the fire button can be pressed, and once the
 // result is decided watches the rewarded video that doubles its coins (when one can be asked
-// for) and goes back to the menu. Given a scene to return to, it leaves the menu to the runner
-// (which opens that scene) and returns to the scene after each result instead. Where the battle
-// shows its test buttons (a screenshot build), it ends the battle with "Win" after a few seconds.
+// for) and goes back to the menu. The battle of the older ship branch ("Loca_2") it plays the
+// same way with that branch's controls: the sail button, the wheel (keeping the enemy abeam
+// within the guns' shorter reach), and the side, fire and boarding buttons (AutoplayBroadsides).
+// Given a scene to return to, it leaves the menu to the runner (which opens that scene) and
+// returns to the scene after each result instead. Where the battle shows its test buttons (a
+// screenshot build), it ends the battle with "Win" after a few seconds.
 class AutoplayDriver {
 public:
     AutoplayDriver(int battles, bool shop, std::string returnScene = "")
@@ -33,8 +39,17 @@ public:
     int results() const { return results_; }
 
 private:
+    // The nearest enemy afloat seen from a hull: its horizontal distance (infinite when there is
+    // none) and its bearing in degrees off the bow, positive to starboard.
+    struct Sighting {
+        float distance;
+        float bearing;
+        engine::Vector3 offset;  // from the hull to the enemy, horizontal
+    };
+
     void InMenu();
     void InBattle();
+    void InOlderBattle();
     bool ResumeIfPaused();
     bool TakeResult();
     // Once the battle has run a while: presses the test buttons' "Win" when they show.
@@ -46,8 +61,15 @@ private:
     bool WaitingForReward() const { return rewardWaitFrames_ > 0; }
     // Once per battle, when the player's ship is in place: names the ship the battle spawned.
     void LogSpawnedShip();
+    void LogBattleStart(const std::string& shipName);
+    // The older branch's sea bonuses pay the wallet when the ship sails into them: logs what the
+    // wallet gained since the last frame of the battle.
+    void LogSeaBonus();
     StatusShipController* PlayerShip();
-    void Steer();
+    ShipPlayer* OlderShip();
+    Sighting NearestEnemy(const engine::Transform& hull);
+    // Holds the wheel toward the enemy, or so that it lies abeam once closer than keepAbeamWithin.
+    void Steer(const Sighting& enemy, float keepAbeamWithin);
     void HoldWheelAt(float wheelAngle);
     const std::vector<engine::Ref<EnemyShip>>& Enemies();
 
@@ -55,6 +77,7 @@ private:
     bool shop_;
     std::string returnScene_;
     AutoplayShopper shopper_;
+    AutoplayBroadsides broadsides_;
     int results_ = 0;
     bool spawnLogged_ = false;
     bool wheelHeld_ = false;
@@ -63,15 +86,17 @@ private:
     bool testButtonsLooked_ = false;
     int coinsBeforeVideo_ = 0;
     int rewardWaitFrames_ = 0;
+    int coinsInBattle_ = -1;  // the wallet at the last frame of the older battle; -1: not yet seen
     std::string lastScene_;
     int framesInScene_ = 0;
 
     // What it looks at in the current scene, held by handle from frame to frame and looked up
     // again when the scene changes or a handle no longer finds what the lookup would.
     struct SceneRefs {
-        engine::Ref<engine::Button> play, sail, fire, resultToMenu, resume, doubleGold, testWin;
+        engine::Ref<engine::Button> play, sail, parus, fire, resultToMenu, resume, doubleGold, testWin;
         engine::Ref<engine::RectTransform> wheel;
         engine::Ref<StatusShipController> ship;
+        engine::Ref<ShipPlayer> olderShip;
         std::vector<engine::Ref<EnemyShip>> enemies;
     };
     SceneRefs refs_;

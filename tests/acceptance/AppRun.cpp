@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <regex>
 
 namespace acceptance {
 
@@ -46,6 +47,30 @@ AppResult RunApp(const std::vector<std::string>& args) {
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::vector<BattleResult> AutoplayResults(const std::string& output) {
+    static const std::regex result("Autoplay: battle \\d+ (won|lost), health (-?[0-9.]+)/([0-9.]+)");
+    std::vector<BattleResult> results;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), result); it != std::sregex_iterator();
+         ++it)
+        results.push_back({(*it)[1] == "won", std::stod((*it)[2]), std::stod((*it)[3])});
+    return results;
+}
+
+int SeaCoins(const std::string& output) {
+    static const std::regex pickedUp("Autoplay: picked up (\\d+) coins at sea");
+    int coins = 0;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), pickedUp); it != std::sregex_iterator();
+         ++it)
+        coins += std::stoi((*it)[1]);
+    return coins;
 }
 
 namespace {

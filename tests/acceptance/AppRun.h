@@ -12,6 +12,18 @@ struct AppResult {
 // Runs the built navalbattle with the arguments and waits for it to end.
 AppResult RunApp(const std::vector<std::string>& args);
 
+// How often `part` occurs in `text`.
+int Occurrences(const std::string& text, const std::string& part);
+
+// A result the autoplay driver logged ("Autoplay: battle N won|lost, health H/M").
+struct BattleResult {
+    bool won = false;
+    double health = 0, maxHealth = 0;
+};
+std::vector<BattleResult> AutoplayResults(const std::string& output);
+// The coins the driver logged picking up at sea, in all.
+int SeaCoins(const std::string& output);
+
 // An integer saved in <dataDir>/prefs.db, or the fallback when it is not there.
 long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback = -1);
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 
 namespace {
 
+using acceptance::AutoplayResults;
 using acceptance::RunApp;
 using acceptance::SavedInt;
 
@@ -34,14 +34,10 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
         EXPECT_NE(r.output.find("Autoplay: done after 3 results"), std::string::npos) << r.output;
 
         int wins = 0, losses = 0;
-        const std::regex result("Autoplay: battle \\d+ (won|lost), health (-?[0-9.]+)/([0-9.]+)");
-        for (auto it = std::sregex_iterator(r.output.begin(), r.output.end(), result);
-             it != std::sregex_iterator(); ++it) {
-            const bool won = (*it)[1] == "won";
-            (won ? wins : losses)++;
-            const double health = std::stod((*it)[2]), maxHealth = std::stod((*it)[3]);
-            EXPECT_LE(health, maxHealth) << it->str();
-            EXPECT_EQ(health > 0, won) << it->str();
+        for (const auto& result : AutoplayResults(r.output)) {
+            (result.won ? wins : losses)++;
+            EXPECT_LE(result.health, result.maxHealth);
+            EXPECT_EQ(result.health > 0, result.won) << result.health;
         }
         ASSERT_EQ(wins + losses, 3) << r.output;
         EXPECT_GE(wins, 1);

@@ -11,14 +11,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using acceptance::Occurrences;
 using acceptance::RunApp;
 using acceptance::SavedInt;
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
 
 // --scene opens the battle once the menu is up, and autoplay returns to it after each result
 // without passing the menu again.
@@ -29,9 +24,9 @@ TEST(DebugToolsRun, AutoplayWithASceneReturnsToItAfterEachResult) {
                            "--data-dir", dir, "--ads", "none"});
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Autoplay: done after 2 results"), std::string::npos) << r.output;
-    EXPECT_EQ(Count(r.output, "Scene loaded: menu (1)"), 1) << r.output;
-    EXPECT_EQ(Count(r.output, "Scene loaded: Loca_1 (2)"), 2) << r.output;
-    EXPECT_EQ(Count(r.output, "Scene loaded: loading (3)"), 2) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "Scene loaded: menu (1)"), 1) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "Scene loaded: Loca_1 (2)"), 2) << r.output;
+    EXPECT_EQ(Occurrences(r.output, "Scene loaded: loading (3)"), 2) << r.output;
     EXPECT_EQ(SavedInt(dir, "countStart"), 2);
     EXPECT_EQ(SavedInt(dir, "totalBattlesCount"), 2);
 }
