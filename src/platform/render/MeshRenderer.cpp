@@ -38,14 +38,27 @@ struct ViewSides {
 float BeyondSide(float lateral, float z, float slope, float length) { return (lateral - z * slope) / length; }
 
 struct SeenBy {
+    explicit SeenBy(const Camera* camera) : camera(camera) {}
+
     const Camera* camera;
     ViewSides sides;
+    Quaternion eyeRotation = Quaternion::Identity();  // what toEye undoes
+    Quaternion toEye = Quaternion::Identity().Inverse();
+
+    // The turn from the world into the eye's axes, made again only when the eye turned.
+    const Quaternion& ToEye(const Quaternion& rotation) {
+        if (!SameBits(rotation, eyeRotation)) {
+            eyeRotation = rotation;
+            toEye = rotation.Inverse();
+        }
+        return toEye;
+    }
 };
 
 bool Sees(SeenBy& by, Vector3 center, float radius) {
     const Camera& camera = *by.camera;
     const Transform& eye = camera.transform();
-    const Vector3 p = eye.rotation().Inverse() * (center - eye.position());
+    const Vector3 p = by.ToEye(eye.rotation()) * (center - eye.position());
     if (p.z + radius < camera.nearClipPlane || p.z - radius > camera.farClipPlane) return false;
     by.sides.Follow(camera);
     const ViewSides& v = by.sides;
@@ -68,7 +81,7 @@ std::vector<SeenBy>& Cameras() {
     const std::uint64_t epoch = World::Get().lookupEpoch();
     if (lookup.epoch != epoch) {
         lookup.cameras.clear();
-        for (const Camera* camera : FindObjectsOfType<Camera>()) lookup.cameras.push_back({camera, {}});
+        for (const Camera* camera : FindObjectsOfType<Camera>()) lookup.cameras.emplace_back(camera);
         lookup.epoch = epoch;
     }
     return lookup.cameras;
