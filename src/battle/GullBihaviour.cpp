@@ -87,7 +87,7 @@ void GullBihaviour::Turn(engine::Vector3 toCamera) {
 engine::Routine GullBihaviour::Bank(int rollStep) {
     for (int frame = 0; frame < kBankFrames; ++frame) {
         iterAngle -= rollStep;
-        Roll(static_cast<float>(rollStep));
+        Roll(rollStep);
         SteerVelocity();
         co_await engine::NextFrame();
     }
@@ -100,7 +100,7 @@ engine::Routine GullBihaviour::Bank(int rollStep) {
 engine::Routine GullBihaviour::LevelOut() {
     while (iterAngle != 0) {
         const int back = iterAngle > 0 ? 1 : -1;
-        Roll(static_cast<float>(back));
+        Roll(back);
         iterAngle -= back;
         co_await engine::NextFrame();
     }
@@ -113,7 +113,12 @@ void GullBihaviour::SteerVelocity() {
             engine::Vector3::MoveTowards(rig->velocity(), transform().forward() * speed, kVelocityStep));
 }
 
-void GullBihaviour::Roll(float degrees) { transform().Rotate({0, 0, degrees}); }
+// A bank rolls one degree a frame either way: the two turns are made once.
+void GullBihaviour::Roll(int step) {
+    static const engine::Quaternion kRollLeft = engine::Quaternion::Euler(0, 0, 1);
+    static const engine::Quaternion kRollRight = engine::Quaternion::Euler(0, 0, -1);
+    transform().Rotate(step > 0 ? kRollLeft : kRollRight);
+}
 
 void GullBihaviour::Leave() {
     if (left_) return;

@@ -43,7 +43,7 @@ private:
     void FlyStraight(engine::Vector3 toCamera);
     void Turn(engine::Vector3 toCamera);
     void SteerVelocity();
-    void Roll(float degrees);
+    void Roll(int step);  // a degree about the forward axis, step +1 or -1
     void Leave();
 
     engine::Ref<engine::MeshRenderer> renderer_;

@@ -78,7 +78,7 @@ void ShipMove::UpdateRoll(float deltaTime) {
     }
     // Rights the body toward level while keeping its heading.
     engine::Transform& root = transform();
-    const engine::Quaternion level = engine::Quaternion::Euler(0, root.eulerAngles().y, 0);
+    const engine::Quaternion level = engine::Quaternion::Euler(0, root.rotation().EulerYaw(), 0);
     root.SetRotation(engine::Quaternion::Lerp(root.rotation(), level, deltaTime));
 }
 

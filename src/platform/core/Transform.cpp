@@ -49,7 +49,10 @@ void Transform::Translate(const Vector3& delta, Space relativeTo) {
 }
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
-    const Quaternion q = Quaternion::Euler(euler);
+    Rotate(Quaternion::Euler(euler), relativeTo);
+}
+
+void Transform::Rotate(const Quaternion& q, Space relativeTo) {
     if (relativeTo == Space::Self)
         SetLocalRotation((localRotation_ * q).Normalized());
     else

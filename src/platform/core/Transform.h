@@ -66,6 +66,8 @@ public:
 
     void Translate(const Vector3& delta, Space relativeTo = Space::Self);
     void Rotate(const Vector3& euler, Space relativeTo = Space::Self);
+    // The same with the turn made already, for a turn that repeats.
+    void Rotate(const Quaternion& turn, Space relativeTo = Space::Self);
     void Rotate(const Vector3& axis, float angle, Space relativeTo = Space::Self);
     void RotateAround(const Vector3& point, const Vector3& axis, float angle);
     void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3::Up());

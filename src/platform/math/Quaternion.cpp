@@ -24,6 +24,39 @@ float ToEulerComponent(double radians) {
     return degrees >= 360.0f ? 0.0f : degrees + 0.0f;  // + 0 turns -0 into 0
 }
 
+// Entries of the rotation matrix Ry * Rx * Rz that the angles are read from, in double so the
+// read-back stays accurate close to the poles; scaling by the norm avoids normalising in float.
+struct EulerMatrix {
+    double m00, m01, m02, m10, m11, m12, m22, cosPitch;
+};
+
+// False for the zero quaternion, which has no angles.
+bool EulerMatrixOf(const Quaternion& q, EulerMatrix& m) {
+    double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    double sqrNorm = qx * qx + qy * qy + qz * qz + qw * qw;
+    if (sqrNorm == 0.0) return false;
+    double s = 2.0 / sqrNorm;
+    m.m00 = 1.0 - s * (qy * qy + qz * qz);
+    m.m01 = s * (qx * qy - qw * qz);
+    m.m02 = s * (qx * qz + qw * qy);
+    m.m10 = s * (qx * qy + qw * qz);
+    m.m11 = 1.0 - s * (qx * qx + qz * qz);
+    m.m12 = s * (qy * qz - qw * qx);
+    m.m22 = 1.0 - s * (qx * qx + qy * qy);
+    m.cosPitch = std::hypot(m.m10, m.m11);
+    return true;
+}
+
+bool AwayFromPoles(const EulerMatrix& m) { return m.cosPitch > kGimbalLockCos; }
+
+double YawOf(const EulerMatrix& m) {
+    if (AwayFromPoles(m)) return std::atan2(m.m02, m.m22);
+    // Looking straight down: only yaw - roll is defined; put it all in yaw.
+    if (m.m12 < 0.0) return std::atan2(m.m01, m.m00);
+    // Looking straight up: only yaw + roll is defined.
+    return std::atan2(-m.m01, m.m00);
+}
+
 // The rotation whose axes map to the given orthonormal right/up/forward vectors.
 Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
     float m00 = right.x, m01 = up.x, m02 = forward.x;
@@ -94,34 +127,17 @@ Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
 }
 
 Vector3 Quaternion::EulerAngles() const {
-    // Entries of the rotation matrix Ry * Rx * Rz that the angles are read from, in double so the
-    // read-back stays accurate close to the poles; scaling by the norm avoids normalising in float.
-    double qx = x, qy = y, qz = z, qw = w;
-    double sqrNorm = qx * qx + qy * qy + qz * qz + qw * qw;
-    if (sqrNorm == 0.0) return Vector3::Zero();
-    double s = 2.0 / sqrNorm;
-    double m00 = 1.0 - s * (qy * qy + qz * qz);
-    double m01 = s * (qx * qy - qw * qz);
-    double m02 = s * (qx * qz + qw * qy);
-    double m10 = s * (qx * qy + qw * qz);
-    double m11 = 1.0 - s * (qx * qx + qz * qz);
-    double m12 = s * (qy * qz - qw * qx);
-    double m22 = 1.0 - s * (qx * qx + qy * qy);
-    double cosPitch = std::hypot(m10, m11);
-    double pitch = std::atan2(-m12, cosPitch);
-    double yaw = 0.0;
-    double roll = 0.0;
-    if (cosPitch > kGimbalLockCos) {
-        yaw = std::atan2(m02, m22);
-        roll = std::atan2(m10, m11);
-    } else if (m12 < 0.0) {
-        // Looking straight down: only yaw - roll is defined; put it all in yaw.
-        yaw = std::atan2(m01, m00);
-    } else {
-        // Looking straight up: only yaw + roll is defined.
-        yaw = std::atan2(-m01, m00);
-    }
+    EulerMatrix m;
+    if (!EulerMatrixOf(*this, m)) return Vector3::Zero();
+    double pitch = std::atan2(-m.m12, m.cosPitch);
+    double yaw = YawOf(m);
+    double roll = AwayFromPoles(m) ? std::atan2(m.m10, m.m11) : 0.0;
     return {ToEulerComponent(pitch), ToEulerComponent(yaw), ToEulerComponent(roll)};
+}
+
+float Quaternion::EulerYaw() const {
+    EulerMatrix m;
+    return EulerMatrixOf(*this, m) ? ToEulerComponent(YawOf(m)) : 0.0f;
 }
 
 void Quaternion::ToAngleAxis(float& degrees, Vector3& axis) const {

@@ -31,6 +31,8 @@ struct Quaternion {
 
     // Euler angles (see Euler), each in [0, 360).
     Vector3 EulerAngles() const;
+    // EulerAngles().y, without working out the other two.
+    float EulerYaw() const;
     void ToAngleAxis(float& degrees, Vector3& axis) const;
     Quaternion Inverse() const {
         const float sqrNorm = Dot(*this, *this);

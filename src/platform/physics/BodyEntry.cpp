@@ -42,9 +42,7 @@ BodyEntry::~BodyEntry() = default;
 
 btTransform BodyEntry::EnginePose() const { return ToBullet(transform_.position(), transform_.rotation()); }
 
-btTransform BodyEntry::BulletPoseOfObject() const {
-    return body_->getWorldTransform() * principal_.inverse();
-}
+btTransform BodyEntry::BulletPoseOfObject() const { return body_->getWorldTransform() * principalInverse_; }
 
 void BodyEntry::Build(btDiscreteDynamicsWorld& world, std::vector<ColliderEntry*> parts) {
     Teardown(world);
@@ -63,6 +61,7 @@ void BodyEntry::Build(btDiscreteDynamicsWorld& world, std::vector<ColliderEntry*
         shape_ = std::move(compound);
     }
     if (rigidbody.centerOfMass_) principal_.setOrigin(ToBullet(*rigidbody.centerOfMass_));
+    principalInverse_ = principal_.inverse();
     if (!parts_.empty()) {
         auto& compound = static_cast<btCompoundShape&>(*shape_);
         for (int i = 0; i < compound.getNumChildShapes(); ++i)

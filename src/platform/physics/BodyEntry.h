@@ -64,6 +64,7 @@ private:
     std::unique_ptr<btRigidBody> body_;
     std::vector<ColliderEntry*> parts_;  // compound child index to collider
     btTransform principal_ = btTransform::getIdentity();
+    btTransform principalInverse_ = principal_.inverse();  // made with it: every pose read needs it
     Vector3 inertia_ = Vector3::One();
     Vector3 lastPosition_, impactVelocity_;
     Quaternion lastRotation_;

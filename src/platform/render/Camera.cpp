@@ -7,6 +7,7 @@
 #include "platform/core/RunState.h"
 #include "platform/core/World.h"
 #include "platform/math/Mathf.h"
+#include "platform/math/SameBits.h"
 #include "platform/system/Application.h"
 
 namespace engine {
@@ -15,10 +16,19 @@ float Camera::aspect() const {
     return Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()) : 1.0f;
 }
 
+// Every visible-state check asks for it, and the field of view seldom changes.
+float Camera::tanHalfFieldOfView() const {
+    if (!SameBits(fieldOfView, tanFieldOfView_)) {
+        tanHalfFieldOfView_ = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+        tanFieldOfView_ = fieldOfView;
+    }
+    return tanHalfFieldOfView_;
+}
+
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Transform& t = transform();
     const Vector3 local = t.rotation().Inverse() * (world - t.position());
-    const float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight = tanHalfFieldOfView();
     if (std::fabs(local.z) < 1e-6f) return {0.5f, 0.5f, 0};
     const float x = local.x / (local.z * halfHeight * aspect());
     const float y = local.y / (local.z * halfHeight);
@@ -31,7 +41,7 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const float halfHeight = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
+    const float halfHeight = tanHalfFieldOfView();
     const Vector3 local{(viewport.x * 2 - 1) * halfHeight * aspect() * viewport.z,
                         (viewport.y * 2 - 1) * halfHeight * viewport.z, viewport.z};
     return transform().position() + transform().rotation() * local;

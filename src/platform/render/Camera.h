@@ -26,9 +26,15 @@ public:
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Ray ScreenPointToRay(const Vector2& screen) const;
     float aspect() const;
+    // tan(fieldOfView / 2), worked out again only when the field of view changes.
+    float tanHalfFieldOfView() const;
 
     // The first enabled camera on an active object tagged "MainCamera", or null.
     static Camera* main();
+
+private:
+    mutable float tanFieldOfView_ = 0;      // the field of view the tangent below is of
+    mutable float tanHalfFieldOfView_ = 0;  // tan(0 / 2)
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -32,6 +34,8 @@ TEST_P(EulerRoundTrip, ReadsBackTheSameRotationWithAnglesIn0To360) {
         EXPECT_LT(a, 360.0f);
     }
     ExpectSameRotation(Quaternion::Euler(angles), Quaternion::Euler(c.input));
+    const float yaw = Quaternion::Euler(c.input).EulerYaw();  // the yaw read alone
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(yaw), std::bit_cast<std::uint32_t>(angles.y)) << yaw;
     if (c.readBack) {
         EXPECT_NEAR(Mathf::DeltaAngle(angles.x, c.readBack->x), 0.0f, 0.02f) << angles;
         EXPECT_NEAR(Mathf::DeltaAngle(angles.y, c.readBack->y), 0.0f, 0.02f) << angles;

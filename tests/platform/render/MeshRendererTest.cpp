@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/system/Application.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -83,6 +85,29 @@ TEST_F(MeshRendererTest, AnyEnabledCameraCountsAndAHiddenRendererIsSeenByNone) {
     model->SetEnabled(true);
     model->gameObject().SetActive(false);
     EXPECT_FALSE(model->isVisible());
+}
+
+// The checks keep what they work out of a camera; every change of it between two checks counts.
+TEST_F(MeshRendererTest, TheNextCheckFollowsACameraThatTurnedNarrowedOrWentAway) {
+    model->transform().SetPosition({102, 0, 100});  // just inside the right edge on 16:9
+    model->boundsRadius = 0.01f;
+    auto* camera = GameObject::Create("Eye")->AddComponent<Camera>();
+    EXPECT_TRUE(model->isVisible());
+    camera->fieldOfView = 50;
+    EXPECT_FALSE(model->isVisible()) << "a narrower view";
+    camera->fieldOfView = 60;
+    EXPECT_TRUE(model->isVisible());
+    Application::Facts().screenWidth = 1440;  // 4:3
+    EXPECT_FALSE(model->isVisible()) << "a narrower screen";
+    Application::Facts().screenWidth = 1920;
+    EXPECT_TRUE(model->isVisible());
+    camera->transform().SetEulerAngles({0, 180, 0});
+    EXPECT_FALSE(model->isVisible()) << "turned away";
+    camera->transform().SetEulerAngles({0, 0, 0});
+    EXPECT_TRUE(model->isVisible());
+    Destroy(&camera->gameObject());
+    engine->Step(0.01);
+    EXPECT_FALSE(model->isVisible()) << "the camera is gone";
 }
 
 TEST_F(MeshRendererTest, TheBoundsGrowWithTheLargestAxisOfTheScale) {
