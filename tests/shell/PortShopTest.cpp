@@ -168,18 +168,18 @@ TEST_F(PortShopTest, TheTriggerOffersTheWayInWithOneBellPerVisit) {
 TEST_F(PortShopTest, TheBackKeyLeavesOnlyTheShop) {
     struct Case {
         const char* name;
-        void (NGameMenu::*enter)();
+        void (*enter)(NGameMenu&);
         NGameMenuState after;
     };
     const Case cases[] = {
-        {"shop", &NGameMenu::OnShopEnter, NGameMenuState::Normal},
-        {"won", &NGameMenu::OnWon, NGameMenuState::Win},
-        {"lost", &NGameMenu::OnLost, NGameMenuState::Loss},
-        {"paused", &NGameMenu::OnPauseButton_Click, NGameMenuState::Pause},
+        {"shop", [](NGameMenu& m) { m.OnShopEnter(); }, NGameMenuState::Normal},
+        {"won", [](NGameMenu& m) { m.OnWon(); }, NGameMenuState::Win},
+        {"lost", [](NGameMenu& m) { m.OnLost(); }, NGameMenuState::Loss},
+        {"paused", [](NGameMenu& m) { m.OnPauseButton_Click(); }, NGameMenuState::Pause},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (menu->*c.enter)();
+        c.enter(*menu);
         engine::Input::PressKey(engine::KeyCode::Escape);
         engine->StepFrames(2);
         EXPECT_EQ(menu->State(), c.after);
