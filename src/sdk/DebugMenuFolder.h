@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include "platform/gui/GUI.h"
 #include "platform/system/Application.h"
 #include "sdk/DebugMenuButton.h"
+#include "sdk/DebugMenuLayout.h"
 
 namespace CustomCode {
 
@@ -35,12 +35,15 @@ public:
 
     explicit DebugMenuFolder(std::string folderName, std::vector<Ptr> children = {},
                              std::function<void()> action = nullptr)
-        : name(std::move(folderName)), click(std::move(action)), menuFolders(std::move(children)) {
+        : name(std::move(folderName)),
+          click(std::move(action)),
+          menuFolders(std::move(children)),
+          title_(std::string("Custom Code Debug Menu\nPlugin: ") + Plugin::kName + "\nCurrent Position: " + name) {
         const int W = engine::Screen::width();
-        const int H = engine::Screen::height();
-        dx = W / (2 * gridX);
-        dy = H / (gridY + 2);
-        MenuRect = {static_cast<float>(W / 2), 0, static_cast<float>(gridX * dx), static_cast<float>(5 * dy)};
+        const DebugMenuLayout layout(W, engine::Screen::height(), gridX, gridY);
+        dx = layout.dx;
+        dy = layout.dy;
+        MenuRect = layout.MenuRect;
         for (std::size_t i = 0; i < menuFolders.size(); ++i) {
             const int column = static_cast<int>(i) % gridX, row = static_cast<int>(i) / gridX + 1;
             buttons.push_back({{static_cast<float>(dx * column + W / 2), static_cast<float>(dy * row),
@@ -53,20 +56,16 @@ public:
     // Draws the page and runs the action of the button tapped in this pass.
     void Show() {
         if (!titleStyle_) {
-            titleStyle_ = engine::GUI::skin().box;
-            titleStyle_->fontSize = static_cast<int>(std::min(MenuRect.height, MenuRect.width) / 18);
-            titleStyle_->alignment = engine::TextAnchor::UpperLeft;
+            titleStyle_ = DebugMenuLayout::TitleStyle(MenuRect);
             buttonStyle_ = engine::GUI::skin().button;
         }
-        engine::GUI::Box(
-            MenuRect,
-            std::string("Custom Code Debug Menu\nPlugin: ") + Plugin::kName + "\nCurrent Position: " + name,
-            *titleStyle_);
+        engine::GUI::Box(MenuRect, title_, *titleStyle_);
         for (const auto& button : buttons)
             if (engine::GUI::Button(button.rect, button.text, *buttonStyle_) && button.click) button.click();
     }
 
 private:
+    std::string title_;
     std::optional<engine::GUIStyle> titleStyle_;
     std::optional<engine::GUIStyle> buttonStyle_;
 };
