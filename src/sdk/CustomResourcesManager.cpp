@@ -12,6 +12,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/system/Application.h"
 #include "sdk/CustomResourcesManagerAssetBundles.h"
+#include "sdk/DebugMenuLayout.h"
 #include "sdk/EventManager.h"
 #include "sdk/VQLoggerConsole.h"
 #include "sdk/VQParseJsonConfig.h"
@@ -250,15 +251,12 @@ void CustomResourcesManager::OnGUI() {
 void CustomResourcesManager::DrawMainPage() {
     metrovaDebugMode = true;
     vqEventsDebugMode = true;
-    const int W = engine::Screen::width();
-    const int H = engine::Screen::height();
-    dx_ = gridX_ == 0 ? 0 : W / (2 * gridX_);
-    dy_ = H / (gridY_ + 2);
-    MenuRect_ = {static_cast<float>(W / 2), 0, static_cast<float>(gridX_ * dx_), static_cast<float>(5 * dy_)};
+    const DebugMenuLayout layout(engine::Screen::width(), engine::Screen::height(), gridX_, gridY_);
+    dx_ = layout.dx;
+    dy_ = layout.dy;
+    MenuRect_ = layout.MenuRect;
 
-    engine::GUIStyle box = engine::GUI::skin().box;
-    box.alignment = engine::TextAnchor::UpperLeft;
-    box.fontSize = static_cast<int>(std::min(MenuRect_.width, MenuRect_.height) / 18);
+    const engine::GUIStyle box = DebugMenuLayout::TitleStyle(MenuRect_);
     engine::GUI::Box(MenuRect_, "Custom Code Debug Menu\nPlugin: Custom Code\nCurrent Position: Plugins", box);
 
     auto style = [&](int index) { return index == btnIdx_ ? selectedButtonStyle_ : engine::GUI::skin().button; };
@@ -283,10 +281,13 @@ void CustomResourcesManager::DrawExitButton() {
     const float dx = static_cast<float>(dx_), dy = static_cast<float>(dy_);
     const engine::GUIStyle style = btnIdx_ == 100 ? selectedButtonStyle_ : engine::GUI::skin().button;
     if (engine::GUI::Button({MenuRect_.x + MenuRect_.width - dx, MenuRect_.height - dy, dx, dy}, "Exit", style)) {
+        // The plugins copy the host's switches every frame: the closed menu's switch goes off too.
         if (debugMenuState_ == DebugMenuState::VqEvents) {
+            Facade::S().ccDebugMenu = false;
             if (auto* facade = Facade::S().Instance.Get()) facade->CloseDebugMenu();
-        } else if (auto* analytics = Metrova::EventManager::S().Instance.Get()) {
-            analytics->CloseDebugMenu();
+        } else {
+            Metrova::EventManager::S().ccDebugMenu = false;
+            if (auto* analytics = Metrova::EventManager::S().Instance.Get()) analytics->CloseDebugMenu();
         }
         debugMenuState_ = DebugMenuState::Main;
     }

@@ -244,6 +244,7 @@ TEST_F(DebugMenusTest, TheBigPagesFillTheirRowsThreeAtATime) {
         std::vector<int> perRow;
         for (const auto& caption : Captions()) {
             const auto row = static_cast<std::size_t>(ButtonInLastPass(caption)->rect.y / dy);
+            ASSERT_GE(row, 1u) << caption;  // the title line holds no button
             if (perRow.size() < row) perRow.resize(row);
             ++perRow[row - 1];
         }
@@ -371,10 +372,12 @@ TEST_F(DebugMenusTest, TheHostsExitClosesThePluginMenuWhichOpensAtMainAgainWithO
     struct Case {
         std::string plugin;
         std::function<std::size_t()> stackSize;
+        std::function<bool()> switchOn;  // the plugin's own debug-menu switch
     };
-    for (const Case& c :
-         {Case{"Metrova", [] { return Metrova::EventManager::S().newMenu->stackCalls.size(); }},
-          Case{"VQEvents", [] { return Facade::S().newMenu->stackCalls.size(); }}}) {
+    for (const Case& c : {Case{"Metrova", [] { return Metrova::EventManager::S().newMenu->stackCalls.size(); },
+                               [] { return Metrova::EventManager::S().Instance->DebugMenu; }},
+                          Case{"VQEvents", [] { return Facade::S().newMenu->stackCalls.size(); },
+                               [] { return Facade::S().Instance->DebugMenu; }}}) {
         SCOPED_TRACE(c.plugin);
         Reopen(c.plugin);
         Press(c.plugin == "Metrova" ? "Inner Events" : "AD API");
@@ -382,6 +385,8 @@ TEST_F(DebugMenusTest, TheHostsExitClosesThePluginMenuWhichOpensAtMainAgainWithO
         Press("Exit");
         EXPECT_EQ(Host().debugMenuState(), CustomResourcesManager::DebugMenuState::Main);
         EXPECT_EQ(c.stackSize(), open + 1);
+        engine->StepFrames(2);  // the plugins take the host's switches again every frame
+        EXPECT_FALSE(c.switchOn());
         Press(c.plugin);
         EXPECT_EQ(ShownPage(), "Main");
     }
