@@ -67,7 +67,7 @@ void ShipEngine::UpdateRoll(float deltaTime) {
         t.SetLocalRotation(engine::Quaternion::Lerp(t.localRotation(), target, deltaTime));
     }
     engine::Transform& root = transform();
-    const engine::Quaternion upright = engine::Quaternion::Euler(0, root.eulerAngles().y, 0);
+    const engine::Quaternion upright = engine::Quaternion::Euler(0, root.rotation().EulerYaw(), 0);
     root.SetRotation(engine::Quaternion::Lerp(root.rotation(), upright, deltaTime));
 }
 

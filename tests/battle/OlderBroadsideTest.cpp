@@ -87,7 +87,9 @@ TEST_F(OlderBroadsideTest, EveryBallCarriesItsShareOfTheDamage) {
     EXPECT_EQ(BusterBihaviour::S().statBustDamage, 0);
     boat->SelectRight(DirectionAttack::Right);
     boat->ShipAtack();
-    for (const CoreBih* ball : engine::FindObjectsOfType<CoreBih>()) {
+    const auto balls = engine::FindObjectsOfType<CoreBih>();
+    ASSERT_EQ(balls.size(), static_cast<std::size_t>(kGuns));  // one ball a gun, no extras
+    for (const CoreBih* ball : balls) {
         EXPECT_FLOAT_EQ(ball->GetDamage(), 6);
         EXPECT_FLOAT_EQ(ball->GetComponent<CannonBallController>()->GetDamage(), 6);  // what the enemies read
     }
