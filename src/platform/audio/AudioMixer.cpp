@@ -28,6 +28,7 @@ void AudioMixer::Remove(AudioSource& source) {
 }
 
 void AudioMixer::RecordPlay(const std::string& clip, float volume, bool oneShot) {
+    if (plays_.size() == kPlaysKept) plays_.pop_front();
     plays_.push_back({clip, volume, TimeState::Get().realtime, oneShot});
 }
 

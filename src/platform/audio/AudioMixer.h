@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,10 +15,12 @@ class AudioSource;
 
 // Mixes every playing source into one channel of sample frames at the end of each frame: as
 // many frames as the frame's real time covers. Tests read the last block, sinks (the runner's
-// file writer) receive every block, and each play is recorded.
+// file writer) receive every block, and the latest plays are recorded.
 class AudioMixer {
 public:
     static constexpr int kSampleRate = 44100;
+    // The play record keeps this many of the latest plays, so that a long run does not grow it.
+    static constexpr std::size_t kPlaysKept = 4096;
 
     // The run's mixer; made on first use, mixing from that moment on.
     static AudioMixer& Get();
@@ -36,8 +40,8 @@ public:
     const std::vector<float>& lastBlock() const { return block_; }
     // Largest absolute sample of this frame's block.
     float lastPeak() const;
-    // Every play and one-shot so far, oldest first.
-    const std::vector<PlayRecord>& plays() const { return plays_; }
+    // The latest plays and one-shots (at most kPlaysKept), oldest first.
+    const std::deque<PlayRecord>& plays() const { return plays_; }
 
     // Every mixed block, in order: (frames, count).
     Event<const float*, int> blockMixed;
@@ -56,7 +60,7 @@ private:
     std::vector<Ref<AudioSource>> sources_;
     std::vector<Ref<AudioSource>> rendering_;  // this frame's copy of sources_
     std::vector<float> block_;
-    std::vector<PlayRecord> plays_;
+    std::deque<PlayRecord> plays_;
     std::int64_t framesMixed_ = 0;
     double startTime_ = 0;
 };

@@ -289,8 +289,10 @@ void World::DestroyNow(GameObject& object) {
     object.transform_.children_.clear();
     byName_.Remove(object.name_, object);
     byTag_.Remove(object.tag_, object);
-    auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
-    if (it != objects_.end()) {
+    // objects_ stays in creation order, so the object is found by its order without a scan.
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), object.order_,
+                               [](const auto& p, std::uint64_t order) { return p->order_ < order; });
+    if (it != objects_.end() && it->get() == &object) {
         auto owned = std::move(*it);
         objects_.erase(it);
     }

@@ -56,6 +56,17 @@ TEST_F(AudioMixerTest, RecordsEveryPlayWithItsVolumeAndTime) {
     EXPECT_TRUE(plays[1].oneShot);
 }
 
+// A long run plays far more than the record keeps: it holds the latest plays, oldest first.
+TEST_F(AudioMixerTest, ThePlayRecordKeepsOnlyTheLatestPlays) {
+    auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
+    const std::size_t total = AudioMixer::kPlaysKept + 100;
+    for (std::size_t i = 0; i < total; ++i) source->PlayOneShot(LevelClip(0.01f, 1, "shot" + std::to_string(i)));
+    const auto& plays = AudioMixer::Get().plays();
+    ASSERT_EQ(plays.size(), AudioMixer::kPlaysKept);
+    EXPECT_EQ(plays.front().clip, "shot100");
+    EXPECT_EQ(plays.back().clip, "shot" + std::to_string(total - 1));
+}
+
 TEST_F(AudioMixerTest, TheFileWriterKeepsTheWholeOutput) {
     const std::string file = (data.path() / "out.wav").string();
     {
