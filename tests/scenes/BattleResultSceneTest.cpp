@@ -94,7 +94,8 @@ TEST_F(BattleResultSceneTest, TheResultPanelItsPlacementAndBannerComeOnlyWithThe
         StartApp();
         ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
         int placements = 0;
-        InterstitialEventManager::S().onShowInterstitial.Subscribe([&placements] { ++placements; });
+        auto& asked = InterstitialEventManager::S().onShowInterstitial;
+        const engine::Connection counting = asked.Subscribe([&placements] { ++placements; });
         SceneManager::LoadScene(c.scene);
         ASSERT_TRUE(StepUntil([&] { return InScene(c.scene) && !EnemyShip::S().listTEnemyShips.empty(); }));
         engine->StepFrames(2);
@@ -113,6 +114,7 @@ TEST_F(BattleResultSceneTest, TheResultPanelItsPlacementAndBannerComeOnlyWithThe
         EXPECT_TRUE(Shows("Canvas/Menu"));
         EXPECT_EQ(placements, 1);
         EXPECT_TRUE(BottomBannerManager::currentActivity());
+        asked.Unsubscribe(counting);
     }
 }
 
