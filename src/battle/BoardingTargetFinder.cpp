@@ -21,6 +21,5 @@ void BoardingTargetFinder::Update() {
         }
     }
     controller->SturmEnemy = nearest;
-    if (controller->SturmButton)
-        controller->SturmButton->SetActive(nearest != nullptr && !controller->isDrown);
+    if (controller->SturmButton) controller->SturmButton->SetActive(controller->CanBoard());
 }

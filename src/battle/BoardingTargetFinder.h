@@ -6,7 +6,7 @@ class BoatController;
 
 // Beside the older battle screen: keeps its enemy to board current, the nearest enemy afloat
 // that is engaged with the player and within range of the ship, and shows the boarding button
-// while there is one (and no boarding runs).
+// while the controller can board it.
 class BoardingTargetFinder : public engine::Component {
 public:
     float range = 80;  // horizontal distance from the ship

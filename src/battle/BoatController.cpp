@@ -273,9 +273,15 @@ void BoatController::LeaveView() {
     leaveK_ += kLeaveStep;
 }
 
+bool BoatController::CanBoard() const {
+    const NGameMenu* menu = NGameMenu::S().Instance.Get();
+    const bool battleRuns = !menu || menu->State() == NGameMenuState::Normal;
+    return SturmEnemy && !isSturm && !isDrown && battleRuns;
+}
+
 void BoatController::ShipSturm() {
+    if (!CanBoard()) return;
     EnemyShip* enemy = SturmEnemy.Get();
-    if (isSturm || !enemy) return;
     Show(SturmSprite, true);
     Show(SturmButton, false);
     ShipSturmButton = true;
@@ -328,8 +334,10 @@ void BoatController::EndBoarding() {
     engine::Instantiate(ExplosionBig, at.position(), at.rotation());
     PlaySound("ship is destroyed");
     engine::Destroy(engine::GameObject::Find(enemy->name() + "P"));
-    // Sunk like any other enemy, so the battle counts it and can be won.
+    // Sunk like any other enemy, so the battle counts it and can be won, and like one sunk by
+    // a hit it stops smoking and burning.
     enemy->Drown();
+    enemy->DestroyEffects();
     SturmEnemy = nullptr;
 }
 

@@ -66,8 +66,11 @@ public:
     void ShipAtack();
     void PointUp();
     void PointDown();
-    // Boards SturmEnemy.
+    // Boards SturmEnemy, when CanBoard.
     void ShipSturm();
+    // An enemy to board, no boarding running, the ship afloat and the battle running (a boarding
+    // ends by restoring the time scale, which would run the battle on behind a pause or the shop).
+    bool CanBoard() const;
     // The sail button swaps for the anchor button, and back.
     void GetParusButton();
     void GetYakorButton();

@@ -298,9 +298,13 @@ void EnemyShip::Die() {
     }
     engine::Instantiate(ExplosionBig, transform().position(), transform().rotation());
     if (SoundPlayer* player = SoundPlayer::Instance()) player->Play("ship is destroyed", 1);
+    DestroyEffects();
+    DestroyPurpose();
+}
+
+void EnemyShip::DestroyEffects() {
     engine::Destroy(fire_.Get());
     engine::Destroy(steam_.Get());
-    DestroyPurpose();
 }
 
 void EnemyShip::Drown() {

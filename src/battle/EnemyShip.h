@@ -48,8 +48,11 @@ public:
     std::function<void()> ShipDeathEventHandler;
 
     bool IsDrown() const { return isDrown; }
-    // Sets the ship sinking; later calls do nothing.
+    // Sets the ship sinking; later calls do nothing. The smoke and fire stay: the sink-all
+    // command leaves them.
     void Drown();
+    // Destroys the live smoke and fire, as a sinking by a hit does.
+    void DestroyEffects();
 
     float GetEnemyHealth() const { return EnemyHealth; }
     void SetEnemyHealth(float health) { EnemyHealth = health; }

@@ -87,7 +87,10 @@ void NGameMenu::SetState(NGameMenuState value) {
     switch (value) {
         case NGameMenuState::Normal:
             engine::Time::SetTimeScale(1);
-            if (previous == NGameMenuState::Pause) CancelDelayedForcePause();
+            // The shop's own stop of the clock raised the facade's pause event: its request
+            // would pause the battle as soon as the player left the shop.
+            if (previous == NGameMenuState::Pause || previous == NGameMenuState::Shop)
+                CancelDelayedForcePause();
             break;
         case NGameMenuState::Pause:
         case NGameMenuState::Loading:

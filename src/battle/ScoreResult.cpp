@@ -186,6 +186,7 @@ void ScoreResult::StartResult(bool win) {
     SetVisible(countDownText, false);
     SetVisible(continueText, true);
     SetInteractable(btnNext, true);
+    if (resultPanel) resultPanel->SetActive(true);
 }
 
 // Pays and saves everything at once; the counts over the following frames only animate the

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Widgets.h"
 
@@ -40,6 +41,8 @@ public:
         textGold, textLevelCurr, textLevelNext, countDownText, continueText;
     engine::Ref<engine::Image> ExperienceScaler;
     engine::Ref<engine::Button> btnNext, btnDoubleGold;
+    // Hidden until the result starts: its placement and banner come with the result.
+    engine::Ref<engine::GameObject> resultPanel;
 
     // Experience earned for a sunk enemy, paid with the next result.
     static void AddExp(int exp);

@@ -46,19 +46,28 @@ engine::Text* Counter(const char* name, GameObject& parent, engine::Vector2 posi
     return text;
 }
 
+// The menu shows its way to the menu in the pause and with the result, so it stands beside the
+// result panel, not in it.
+void BuildMenuButton(GameObject& canvas, NGameMenu& menu) {
+    Ref<NGameMenu> menuRef = &menu;
+    GameObject* toMenu = TextButton("Menu", canvas, "[menu]", {-250, -300});
+    OnClick(*toMenu, [menuRef] {
+        if (menuRef) menuRef->OnMenuButton_Click();
+    });
+    menu.menuButton = toMenu;
+}
+
+// Hidden until the result starts, so that its placement and banner come with the result.
 void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
     GameObject* result = GameObject::Create("Result", &canvas.transform());
     result->AddComponent<engine::RectTransform>();
+    result->SetActive(false);
+    score.resultPanel = result;
     menu.winLabel = LocalizedText("Win", *result, "[victory]", {0, 300}, 64);
     menu.lossLabel = LocalizedText("Loss", *result, "[defeat]", {0, 300}, 64);
 
     Ref<NGameMenu> menuRef = &menu;
     Ref<ScoreResult> scoreRef = &score;
-    GameObject* toMenu = TextButton("Menu", *result, "[menu]", {-250, -300});
-    OnClick(*toMenu, [menuRef] {
-        if (menuRef) menuRef->OnMenuButton_Click();
-    });
-    menu.menuButton = toMenu;
     GameObject* next = TextButton("Next", *result, "[continue]", {250, -300});
     OnClick(*next, [menuRef] {
         if (menuRef) menuRef->OnMenuButton_Click();
@@ -105,6 +114,7 @@ void BuildBattleHud(GameObject& canvas) {
     score->textCountShipRemain = Counter("ShipsLeft", canvas, {-820, 480});
     BuildPause(canvas, *menu);
     BuildResultPanel(canvas, *menu, *score);
+    BuildMenuButton(canvas, *menu);
     // The battle opens running: the menu shows these only when it pauses or ends.
     for (const Ref<GameObject>& hidden : {menu->menuPause, menu->menuButton, menu->winLabel, menu->lossLabel})
         hidden->SetActive(false);

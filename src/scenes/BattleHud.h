@@ -4,9 +4,10 @@
 namespace scenes {
 
 // The battle's menu and result under the canvas: the health panel ("Canvas/Health"), the pause
-// button and panel ("Canvas/Pause", "Canvas/PausePanel/Resume"), the result panel
-// ("Canvas/Result" with "Win", "Loss", "Menu", "Next", "DoubleGold" and its counters), and the
-// scene objects that run them ("GameMenu" with NGameMenu, "Score" with ScoreResult).
+// button and panel ("Canvas/Pause", "Canvas/PausePanel/Resume"), the way to the menu shown in the
+// pause and with the result ("Canvas/Menu"), the result panel, hidden until the result
+// ("Canvas/Result" with "Win", "Loss", "Next", "DoubleGold" and its counters), and the scene
+// objects that run them ("GameMenu" with NGameMenu, "Score" with ScoreResult).
 void BuildBattleHud(engine::GameObject& canvas);
 
 }  // namespace scenes

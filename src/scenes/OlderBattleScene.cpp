@@ -13,7 +13,8 @@
 //   Canvas/LeftButton, Canvas/RightButton, Canvas/CentrButton
 //                             choose the side whose guns fire; the centre fires none
 //   Canvas/FireButton         the broadside (shown while a side is chosen; its fill is the reload)
-//   Canvas/SturmButton        board the nearest engaged enemy (shown while there is one)
+//   Canvas/SturmButton        board the nearest engaged enemy (shown while there is one and
+//                             the battle runs)
 //   Canvas/SturmSprite        the boarding bars "SturmPl" and "SturmEn"
 //   Canvas/CButton            hidden
 //   Canvas/CoresCount, Canvas/Money
@@ -24,8 +25,9 @@
 //   Canvas/IntoShop           into the port shop (shown while the ship is in the port)
 //   Canvas/ShopPanel          the shop: "Repair", "Cores", "Speed", "CoresPerShot", "Life", "Back"
 //   Bonus0 .. Bonus2          sea bonuses along the way to the port
-//   Canvas/Health, Canvas/Pause, Canvas/Result/...
-//                             the health bars, pause and result panel, as in "Loca_1"
+//   Canvas/Health, Canvas/Pause, Canvas/Menu, Canvas/Result/...
+//                             the health bars, pause, way to the menu and result panel (hidden
+//                             until the result), as in "Loca_1"
 //   TestCommands              sinks every enemy or the player (for tests and test buttons)
 #include "scenes/OlderBattleScene.h"
 

@@ -1,5 +1,6 @@
 #include "shell/Shop.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/MainScript.h"
@@ -68,38 +69,45 @@ void Shop::RefreshGoods() {
     Show(btnLifeAdd, battle.Money >= kLifePrice);
 }
 
-bool Shop::Pay(int price) {
+// The goods are refreshed once paid (what the money no longer pays disappears) and again once
+// the effect is applied (the fifth extra ball per gun takes its own button away).
+void Shop::Buy(int price, const std::function<void()>& effect) {
     // Short money would leave 0 behind and give the goods for nothing.
-    if (::MainScript::S().Money < price) return false;
+    if (::MainScript::S().Money < price) return;
     ::MainScript::RobMoney(price);
     if (SoundPlayer* player = SoundPlayer::Instance()) player->Play("coins", 1);
     RefreshGoods();
     RefreshMoneyText();
-    return true;
+    effect();
+    RefreshGoods();
 }
 
 void Shop::GetRepair() {
-    if (Pay(kRepairPrice))
+    Buy(kRepairPrice, [] {
         if (::MainScript* battle = ::MainScript::S().instance.Get()) battle->FullHeals();
+    });
 }
 
 void Shop::BuyCores() {
-    if (!Pay(kCoresPrice)) return;
-    ::MainScript::S().CoresCount += 10;
-    ShowCores();
+    Buy(kCoresPrice, [this] {
+        ::MainScript::S().CoresCount += 10;
+        ShowCores();
+    });
 }
 
 void Shop::AddMaxSpeed() {
-    if (Pay(kSpeedPrice) && MainShip)
+    Buy(kSpeedPrice, [this] {
+        if (!MainShip) return;
         if (auto* ship = MainShip->GetComponentInChildren<ShipPlayer>()) ship->accel += 100;
+    });
 }
 
 void Shop::AddMaxCores() {
-    if (Pay(kCoresPerShotPrice)) ::MainScript::S().CoresPerShot += 1;
+    Buy(kCoresPerShotPrice, [] { ::MainScript::S().CoresPerShot += 1; });
 }
 
 void Shop::AddMaxLife() {
-    if (Pay(kLifePrice)) ::MainScript::S().maxHealth += 20;
+    Buy(kLifePrice, [] { ::MainScript::S().maxHealth += 20; });
 }
 
 void Shop::RefreshMoneyText() { Write(textMainMoney, ::MainScript::S().Money); }

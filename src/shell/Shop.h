@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
@@ -54,6 +56,7 @@ public:
 private:
     bool InShop() const;
     void RefreshGoods();
-    bool Pay(int price);
+    // Pays the price and applies the effect, when the money pays it.
+    void Buy(int price, const std::function<void()>& effect);
     void ShowCores();
 };

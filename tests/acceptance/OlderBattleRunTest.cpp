@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "battle/ExperienceLevels.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/StandInJournal.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -91,6 +93,32 @@ TEST(OlderBattleRun, AgainstTenEnemiesBattlesAreWonAndLost) {
     }
     EXPECT_GE(wins, 1);
     EXPECT_GE(losses, 1);
+}
+
+// The result's placement and banner wait for the result: in a run straight into the older
+// battle, the scheduler's first window opens after the battle's first line, and the banner is
+// asked to show only once the battle has started, before the video its result offers.
+TEST(OlderBattleRun, TheResultsPlacementAndBannerWaitForTheResult) {
+    testing_support::TempDir data;
+    const std::string journal = (data.path() / "journal.jsonl").string();
+    const auto r =
+        RunApp({"--autoplay", "--fast", "--battles", "1", "--scene", "Loca_2", "--seed", "1", "--data-dir",
+                data.path().string(), "--ads", "ready", "--native-journal", journal});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto battleStart = r.output.find("Autoplay: battle 1 in ");
+    const auto placement = r.output.find("Offers: showing ");
+    ASSERT_NE(battleStart, std::string::npos) << r.output;
+    ASSERT_NE(placement, std::string::npos) << r.output;
+    EXPECT_GT(placement, battleStart) << r.output;
+
+    const std::vector<std::string> calls = testing_support::StandInJournalCalls(journal);
+    const auto at = [&calls](const std::string& call) { return std::find(calls.begin(), calls.end(), call); };
+    const auto loading = at(R"(generateStartSceneEvent [3,"loading"])");
+    const auto battle = at(R"(generateStartSceneEvent [4,"Loca_2"])");
+    const auto video = at("showRewardedVideo []");
+    ASSERT_TRUE(loading < battle && battle < video);
+    EXPECT_EQ(std::count(loading, battle, "setBannerVisible [true]"), 0);
+    EXPECT_EQ(std::count(battle, video, "setBannerVisible [true]"), 1);
 }
 
 }  // namespace

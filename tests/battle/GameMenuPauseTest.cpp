@@ -87,19 +87,17 @@ TEST_F(GameMenuPauseTest, AForcedPauseBlocksPauseSourcesFor1Point5SecondsOfPlay)
     EXPECT_EQ(Menu().State(), State::Pause);
 }
 
-// A request made while time stands still waits for the battle to run again, unless the pause
-// ends for Normal first.
-TEST_F(GameMenuPauseTest, ARequestWhileTimeStandsStillWaitsForPlay) {
+// A request made while time stands still in the shop or a pause waits, and the return to Normal
+// cancels it: the shop's own stop of the clock would otherwise pause the battle on every exit.
+TEST_F(GameMenuPauseTest, ARequestWhileTimeStandsStillEndsWithTheReturnToNormal) {
     struct Case {
         std::string name;
         std::function<void(NGameMenu&)> stop, run;
-        State after;
     };
     const Case cases[] = {
-        {"in the shop", [](NGameMenu& m) { m.OnShopEnter(); }, [](NGameMenu& m) { m.GameFromShop(); },
-         State::Pause},
+        {"in the shop", [](NGameMenu& m) { m.OnShopEnter(); }, [](NGameMenu& m) { m.GameFromShop(); }},
         {"while paused", [](NGameMenu& m) { m.OnPauseButton_Click(); },
-         [](NGameMenu& m) { m.OnPlayBackButton_Click(); }, State::Normal},
+         [](NGameMenu& m) { m.OnPlayBackButton_Click(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,7 +109,7 @@ TEST_F(GameMenuPauseTest, ARequestWhileTimeStandsStillWaitsForPlay) {
         c.run(Menu());
         EXPECT_EQ(Menu().State(), State::Normal);
         Play(0.2);
-        EXPECT_EQ(Menu().State(), c.after);
+        EXPECT_EQ(Menu().State(), State::Normal);
     }
 }
 

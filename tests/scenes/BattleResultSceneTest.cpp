@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "ads/BottomBannerManager.h"
+#include "ads/InterstitialEventManager.h"
 #include "battle/EnemyShip.h"
 #include "battle/NGameMenu.h"
 #include "battle/ScoreResult.h"
+#include "foundation/TestCommands.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -63,10 +66,56 @@ TEST_F(BattleResultSceneTest, SinkingEveryEnemyWinsTwoSecondsLaterPaysAndReturns
     engine->StepSeconds(2.1);
     EXPECT_FALSE(Shows("AlertView/Window"));
 
-    ASSERT_TRUE(engine::UI::Click("Canvas/Result/Menu"));
+    ASSERT_TRUE(engine::UI::Click("Canvas/Menu"));
     ASSERT_TRUE(
         StepUntil([] { return SceneManager::GetActiveScene().name == "menu" && CanPress("Canvas/Play"); }));
     EXPECT_EQ(engine::PlayerPrefs::GetInt("MoneyAmount"), 50);  // paid once
+}
+
+// Both battles open with the result panel hidden, so that its placement and its banner wait for
+// the result: the pause shows the way to the menu without it, and the result, won or lost, shows
+// the panel with its placement and banner.
+TEST_F(BattleResultSceneTest, TheResultPanelItsPlacementAndBannerComeOnlyWithTheResult) {
+    using ZevaZoz::InterstitialManager::BottomBannerManager;
+    using ZevaZoz::InterstitialManager::InterstitialEventManager;
+    testing_support::AdDeviceScope noAds("none");
+    struct Case {
+        const char* scene;
+        void (*end)();
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Loca_1", [] { EnemyShip::S().actioDrown.Raise(); }, "Canvas/Result/Win"},
+        {"Loca_2", [] { GameObject::Find("TestCommands")->GetComponent<TestCommands>()->KillPlayer(); },
+         "Canvas/Result/Loss"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        StartApp();
+        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
+        int placements = 0;
+        auto& asked = InterstitialEventManager::S().onShowInterstitial;
+        const engine::Connection counting = asked.Subscribe([&placements] { ++placements; });
+        SceneManager::LoadScene(c.scene);
+        ASSERT_TRUE(StepUntil([&] { return InScene(c.scene) && !EnemyShip::S().listTEnemyShips.empty(); }));
+        engine->StepFrames(2);
+        EXPECT_FALSE(Shows("Canvas/Result"));
+        EXPECT_FALSE(Shows("Canvas/Menu"));
+        EXPECT_EQ(placements, 0);
+        EXPECT_FALSE(BottomBannerManager::currentActivity());
+
+        ASSERT_TRUE(engine::UI::Click("Canvas/Pause"));
+        EXPECT_TRUE(Shows("Canvas/Menu"));
+        EXPECT_FALSE(Shows("Canvas/Result"));
+        ASSERT_TRUE(engine::UI::Click("Canvas/PausePanel/Resume"));
+
+        c.end();
+        ASSERT_TRUE(StepUntil([&] { return Shows(c.label); }));
+        EXPECT_TRUE(Shows("Canvas/Menu"));
+        EXPECT_EQ(placements, 1);
+        EXPECT_TRUE(BottomBannerManager::currentActivity());
+        asked.Unsubscribe(counting);
+    }
 }
 
 }  // namespace

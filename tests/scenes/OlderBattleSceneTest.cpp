@@ -67,14 +67,20 @@ TEST_F(OlderBattleSceneTest, BroadsidesAndABoardingWinTheBattle) {
         },
         60 * 60));
 
+    // Weakened below a third, the enemy alongside smokes and burns until it is boarded.
+    alongside.SetEnemyHealth(alongside.MaxEnemyHealth / 4);
     MoveTo(alongside, {40, 0, 20});
     ASSERT_TRUE(StepUntil([] { return Shows("Canvas/SturmButton"); }, 600));
+    EXPECT_TRUE(Shows("Steam(Clone)"));
+    EXPECT_TRUE(Shows("Fire(Clone)"));
     const int health = static_cast<int>(MainScript::S().health);
     ASSERT_TRUE(engine::UI::Click("Canvas/SturmButton"));
     EXPECT_TRUE(Shows("Canvas/SturmSprite"));
     ASSERT_TRUE(StepUntil([&] { return alongside.IsDrown(); }, 600));
     EXPECT_LT(MainScript::S().health, health);
     EXPECT_GE(MainScript::S().Money, 100);
+    EXPECT_FALSE(Shows("Steam(Clone)"));
+    EXPECT_FALSE(Shows("Fire(Clone)"));
 
     ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }, 600));
     EXPECT_EQ(State(), NGameMenuState::Win);
@@ -128,6 +134,56 @@ TEST_F(OlderBattleSceneTest, ThePortShopOpensInThePortAndClosesByButtonAndBackKe
 
     ship->transform().SetPosition({0, 0, 0});
     ASSERT_TRUE(StepUntil([] { return !Shows("Canvas/IntoShop"); }, 10));
+}
+
+// An engaged enemy alongside in the port: the boarding button shows while the battle runs. A
+// press in the frame the pause or the shop opens (before the button hides) boards nothing, and
+// the button stays hidden while they stand; leaving either runs the battle on, not paused.
+TEST_F(OlderBattleSceneTest, ThePauseAndTheShopHoldTheBoardingAndLeavingThemRunsTheBattleOn) {
+    struct Case {
+        const char* open;
+        const char* leave;
+        NGameMenuState state;
+    };
+    const Case cases[] = {
+        {"Canvas/Pause", "Canvas/PausePanel/Resume", NGameMenuState::Pause},
+        {"Canvas/IntoShop", "Canvas/ShopPanel/Back", NGameMenuState::Shop},
+    };
+    ship->transform().SetPosition({0, 0, 400});  // in the port
+    MoveTo(Enemy(1), {2000, 0, 4000});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open);
+        MoveTo(Enemy(0), {40, 0, 420});
+        ASSERT_TRUE(StepUntil([] { return Shows("Canvas/SturmButton") && Shows("Canvas/IntoShop"); }, 600));
+        ASSERT_TRUE(engine::UI::Click(c.open));
+        ASSERT_EQ(State(), c.state);
+        ASSERT_TRUE(engine::UI::Click("Canvas/SturmButton"));
+        engine->StepFrames(30);
+        EXPECT_FALSE(boat->isSturm);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+        EXPECT_FALSE(Shows("Canvas/SturmButton"));
+
+        ASSERT_TRUE(engine::UI::Click(c.leave));
+        engine->StepSeconds(1);
+        EXPECT_EQ(State(), NGameMenuState::Normal);
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+        EXPECT_TRUE(Shows("Canvas/SturmButton"));
+    }
+}
+
+// Five extra balls per gun are the most the port sells: the fifth takes its button away.
+TEST_F(OlderBattleSceneTest, ThePortShopSellsFiveExtraBallsPerGunAtMost) {
+    MainScript::S().Money = 2000;
+    ship->transform().SetPosition({0, 0, 400});
+    ASSERT_TRUE(StepUntil([] { return Shows("Canvas/IntoShop"); }, 10));
+    ASSERT_TRUE(engine::UI::Click("Canvas/IntoShop"));
+    engine->StepFrames(1);
+    int bought = 0;
+    for (; bought < 10 && engine::UI::Click("Canvas/ShopPanel/CoresPerShot"); ++bought) engine->StepFrames(1);
+    EXPECT_EQ(bought, 5);
+    EXPECT_EQ(MainScript::S().CoresPerShot, 5);
+    EXPECT_EQ(MainScript::S().Money, 2000 - 5 * 200);
+    EXPECT_TRUE(Shows("Canvas/ShopPanel/Life"));  // what the money still pays stays on offer
 }
 
 }  // namespace
