@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/system/Application.h"
 #include "platform/ui/ToggleGroup.h"
+#include "platform/ui/UIRoot.h"
 
 namespace engine {
 
@@ -13,6 +14,20 @@ Vector2 RectTransform::ScreenPosition() const {
     const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     const Vector2 anchor{(anchorMin.x + anchorMax.x) * 0.5f * w, (anchorMin.y + anchorMax.y) * 0.5f * h};
     return anchor + anchoredPosition;
+}
+
+float RectTransform::UnitScale() const {
+    const auto* root = gameObject().GetComponentInParent<UIRoot>();
+    if (!root || root->manualHeight <= 0) return 1;
+    return static_cast<float>(Screen::height()) / static_cast<float>(root->manualHeight);
+}
+
+RectTransform::ScreenRect RectTransform::ScreenRectangle() const {
+    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const float scale = UnitScale();
+    const Vector2 low = offsetMin() * scale, high = offsetMax() * scale;
+    return {{anchorMin.x * screen.x + low.x, anchorMin.y * screen.y + low.y},
+            {anchorMax.x * screen.x + high.x, anchorMax.y * screen.y + high.y}};
 }
 
 void RectTransform::SetOffsetMin(Vector2 corner) {

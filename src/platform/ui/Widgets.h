@@ -24,6 +24,21 @@ public:
 
     // The pivot's position on the screen, in pixels from the lower left.
     Vector2 ScreenPosition() const;
+    // The rectangle on the screen, in pixels from the lower left: each corner is its anchor's
+    // point on the screen plus its offset. Under a UI root the offsets are in its design units
+    // (the screen's height counts `manualHeight` units), elsewhere in pixels. What the player sees
+    // and taps.
+    struct ScreenRect {
+        Vector2 min, max;
+        bool Contains(Vector2 point) const {
+            return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+        }
+        Vector2 center() const { return (min + max) * 0.5f; }
+    };
+    ScreenRect ScreenRectangle() const;
+    // Screen pixels per unit of this widget's offsets: 1, or screen height / `manualHeight` under
+    // a UI root.
+    float UnitScale() const;
 
     // The lower-left and upper-right corners relative to their anchors. Setting one corner
     // keeps the other where it is.

@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/system/Application.h"
 #include "platform/ui/UI.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
 
@@ -106,6 +108,43 @@ TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     engine->Step(0.01);
     EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+// A widget's rectangle on a 1920x1080 screen: point and stretched anchors, a pivot off centre,
+// and a UI root whose design height is twice the screen's (each unit half a pixel).
+TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
+    Application::Facts().screenWidth = 1920;
+    Application::Facts().screenHeight = 1080;
+    auto* root = GameObject::Create("Offers");
+    root->AddComponent<UIRoot>()->manualHeight = 2160;
+    struct Case {
+        const char* name;
+        GameObject* parent;
+        Vector2 anchorMin, anchorMax, pivot, position, size;
+        Vector2 min, max;
+    };
+    const Case cases[] = {
+        {"centre", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {860, 490}, {1060, 590}},
+        {"lower left pivot", canvas, {0, 1}, {0, 1}, {0, 0}, {10, -110}, {100, 100}, {10, 970}, {110, 1070}},
+        {"stretched", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 60}, {20, 20}, {1900, 80}},
+        {"under a UI root", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {400, 200}, {860, 50}, {1060, 150}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rect = GameObject::Create(c.name, &c.parent->transform())->AddComponent<RectTransform>();
+        rect->anchorMin = c.anchorMin;
+        rect->anchorMax = c.anchorMax;
+        rect->pivot = c.pivot;
+        rect->anchoredPosition = c.position;
+        rect->sizeDelta = c.size;
+        const auto r = rect->ScreenRectangle();
+        EXPECT_NEAR(r.min.x, c.min.x, 1e-3);
+        EXPECT_NEAR(r.min.y, c.min.y, 1e-3);
+        EXPECT_NEAR(r.max.x, c.max.x, 1e-3);
+        EXPECT_NEAR(r.max.y, c.max.y, 1e-3);
+        EXPECT_TRUE(r.Contains(r.center()));
+        EXPECT_FALSE(r.Contains(r.max + Vector2{1, 1}));
+    }
 }
 
 }  // namespace
