@@ -65,29 +65,60 @@ void CustomAudioSource::Stop() {
     if (DestroyOnEnd) engine::Destroy(&gameObject());
 }
 
+// A continue waits for the sound: the pause mute gives it back 0.2 s after the battle resumes.
 void CustomAudioSource::Update() {
     const NGameMenu* menu = NGameMenu::S().Instance.Get();
     if (menu == nullptr || !source_) return;
-    const NGameMenuState state = menu->State();
-    const bool over = state == NGameMenuState::Win || state == NGameMenuState::Loss;
-    if ((state == NGameMenuState::Pause && MuteOnPause) || (over && MuteOnEnd)) {
+    if (MenuMutes(menu->State())) {
         PauseForMenu();
-    } else if (state == NGameMenuState::Normal && needToContinue_) {
-        needToContinue_ = false;
-        PlayStep();
+    } else if (menu->State() == NGameMenuState::Normal && needToContinue_ && UserSettings::SoundEnabled()) {
+        Continue();
     }
+}
+
+bool CustomAudioSource::MenuMutes(NGameMenuState state) const {
+    const bool over = state == NGameMenuState::Win || state == NGameMenuState::Loss;
+    return (state == NGameMenuState::Pause && MuteOnPause) || (over && MuteOnEnd);
+}
+
+// No battle menu, or a battle that runs.
+bool CustomAudioSource::MayContinue() {
+    const NGameMenu* menu = NGameMenu::S().Instance.Get();
+    return menu == nullptr || menu->State() == NGameMenuState::Normal;
 }
 
 void CustomAudioSource::PauseForMenu() {
     CancelInvoke();
-    if (source_->isPlaying()) needToContinue_ = true;
+    RememberPlace();
     source_->Pause();
+}
+
+void CustomAudioSource::RememberPlace() {
+    if (!source_->isPlaying()) return;
+    needToContinue_ = true;
+    heldClip_ = source_->clip;
+    heldAt_ = source_->time();
+}
+
+// The play step again, from where the clip was held or cut when it is the same clip.
+void CustomAudioSource::Continue() {
+    needToContinue_ = false;
+    PlayStep();
+    engine::AudioSource* source = source_.Get();
+    if (source != nullptr && source->isPlaying() && source->clip == heldClip_) source->SetTime(heldAt_);
 }
 
 void CustomAudioSource::OnSoundVolumeChanged() {
     if (source_) source_->volume = preferredVolume_ * UserSettings::SoundVolume();
 }
 
+// Disabling the source stops its clip, so the temporary mutes (the battle's pause, an ad) would
+// lose it: a clip cut by the switch continues where it was once the sound is back and the battle
+// runs.
 void CustomAudioSource::OnSoundChanged() {
-    if (source_) source_->SetEnabled(UserSettings::SoundEnabled());
+    if (!source_) return;
+    const bool on = UserSettings::SoundEnabled();
+    if (!on) RememberPlace();
+    source_->SetEnabled(on);
+    if (on && needToContinue_ && MayContinue()) Continue();
 }

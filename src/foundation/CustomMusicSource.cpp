@@ -57,8 +57,11 @@ void CustomMusicSource::Update() {
         Log(": End play ");
         if (MusicPlayer* player = MusicPlayer::S().Instance.Get()) player->OnTrackEnd(*this);
         engine::Destroy(&gameObject());
-        return;
     }
+}
+
+// After every Update, the faders' included: in the menu the music volume holds over any fade.
+void CustomMusicSource::LateUpdate() {
     if (NMenu::S().Instance) ApplyMusicVolume();
 }
 
@@ -133,8 +136,12 @@ void CustomMusicSource::Pause() {
     Wait = true;
 }
 
+// While the music switch is off a track stays waiting, whatever resumes it (the SDK's resume
+// after an interstitial or the port shop): only the switch turned on brings it back.
+bool CustomMusicSource::MayResume() const { return !stop && UserSettings::MusicEnabled(); }
+
 void CustomMusicSource::Resume() {
-    if (stop) return;
+    if (!MayResume()) return;
     Log(": Resume ");
     if (Fade)
         SetFader(0, MaxVolume, false);
@@ -145,7 +152,7 @@ void CustomMusicSource::Resume() {
 }
 
 void CustomMusicSource::ForceResume() {
-    if (stop) return;
+    if (!MayResume()) return;
     Log(": ForceResume ");
     RemoveFader();  // a pause fade still running would take the track down to silence again
     source_->volume = MaxVolume;

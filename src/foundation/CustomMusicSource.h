@@ -28,9 +28,9 @@ public:
     void Stop();
     // Silent (with a fade), the clip running on; remembers where the fade ends.
     void Pause();
-    // Back at the remembered position, with a fade in.
+    // Back at the remembered position, with a fade in; not while the music switch is off.
     void Resume();
-    // Back at the remembered position at full volume at once.
+    // Back at the remembered position at full volume at once; not while the music switch is off.
     void ForceResume();
     // The in-battle end: stops the track while the in-battle menu exists.
     void HandleEndEvent();
@@ -39,11 +39,13 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void SetFader(float from, float to, bool stopOnEnd);
     void RemoveFader();
+    bool MayResume() const;
     void BeginEndFade();
     void ApplyMusicVolume();
     void HandlePauseEvent();

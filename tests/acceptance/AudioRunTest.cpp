@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/store/PlayerPrefs.h"
 #include "support/EngineFixture.h"
+#include "support/StandInJournal.h"
 
 namespace {
 
@@ -23,11 +24,8 @@ struct AudioRun {
     int loudSeconds = 0;  // whole seconds of the file whose peak is above -40 dB
 };
 
-AudioRun PlayOneBattle(const std::string& dataDir, const std::string& wavFile) {
-    const auto r = RunApp({"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dataDir,
-                           "--audio-out", wavFile});
-    EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_NE(r.output.find("Autoplay: done after 1 results"), std::string::npos) << r.output;
+// The audio the run wrote and the loud seconds in it.
+AudioRun ReadAudio(const acceptance::AppResult& r, const std::string& wavFile) {
     AudioRun run;
     std::smatch m;
     const std::regex line("Audio: ([0-9.]+) s written to .*; the run lasted ([0-9.]+) s");
@@ -50,6 +48,29 @@ AudioRun PlayOneBattle(const std::string& dataDir, const std::string& wavFile) {
     return run;
 }
 
+AudioRun PlayOneBattle(const std::string& dataDir, const std::string& wavFile) {
+    const auto r = RunApp({"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dataDir,
+                           "--audio-out", wavFile});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done after 1 results"), std::string::npos) << r.output;
+    return ReadAudio(r, wavFile);
+}
+
+// A store with the sound and music switched off, their volumes as they were.
+void SaveSwitchedOff(const std::string& dataDir, bool noAdsOwned) {
+    engine::Engine store({.assetsDir = NB_ASSETS_DIR, .dataDir = dataDir, .echoLog = false});
+    engine::PlayerPrefs::SetInt("sound", 0);
+    engine::PlayerPrefs::SetInt("music", 0);
+    engine::PlayerPrefs::SetFloat("music_vol", 0.5f);
+    if (!noAdsOwned) engine::PlayerPrefs::SetInt("itemShopStatus_no_ads", 0);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+}
+
+bool AllSilent(const AudioRun& run) {
+    const auto& samples = run.wav->data();
+    return std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0; });
+}
+
 TEST(AudioRun, ABattleIsHeardForAsLongAsTheRunLasted) {
     testing_support::TempDir data;
     const AudioRun run = PlayOneBattle(data.path().string(), (data.path() / "battle.wav").string());
@@ -64,17 +85,34 @@ TEST(AudioRun, ABattleIsHeardForAsLongAsTheRunLasted) {
 TEST(AudioRun, WithSoundAndMusicSwitchedOffItIsSilent) {
     testing_support::TempDir data;
     const std::string dir = data.path().string();
-    {
-        engine::Engine store({.assetsDir = NB_ASSETS_DIR, .dataDir = dir, .echoLog = false});
-        engine::PlayerPrefs::SetInt("sound", 0);
-        engine::PlayerPrefs::SetInt("music", 0);
-        ASSERT_TRUE(engine::PlayerPrefs::Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveSwitchedOff(dir, true));
     const AudioRun run = PlayOneBattle(dir, (data.path() / "battle.wav").string());
     ASSERT_NE(run.wav, nullptr);
     EXPECT_NEAR(run.wav->length(), run.runTime, 1.0 / 60);
-    const auto& samples = run.wav->data();
-    EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](float s) { return s == 0; }));
+    EXPECT_TRUE(AllSilent(run));
+}
+
+// The no-ads item not owned: the menu opened again through the loading scene shows interstitials,
+// and the game's resume after each must not bring the switched-off music back.
+TEST(AudioRun, WithSoundAndMusicSwitchedOffAMenuRunIsSilentThroughItsInterstitials) {
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    ASSERT_NO_FATAL_FAILURE(SaveSwitchedOff(dir, false));
+    const std::string wavFile = (data.path() / "menu.wav").string();
+    const std::string journal = (data.path() / "journal.jsonl").string();
+    const auto r = RunApp({"--fast", "--seconds", "40", "--scene", "menu", "--ads", "ready", "--data-dir",
+                           dir, "--audio-out", wavFile, "--native-journal", journal});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto calls = testing_support::StandInJournalCalls(journal);
+    EXPECT_GE(std::count(calls.begin(), calls.end(), "newScene []"), 2) << "an interstitial each way";
+    EXPECT_EQ(
+        std::count_if(calls.begin(), calls.end(), [](const auto& c) { return c.starts_with("disableAd "); }),
+        0)
+        << "the ads are not bought off";
+    const AudioRun run = ReadAudio(r, wavFile);
+    ASSERT_NE(run.wav, nullptr);
+    EXPECT_NEAR(run.wav->length(), 40, 1.0 / 60);
+    EXPECT_TRUE(AllSilent(run)) << run.loudSeconds << " loud seconds";
 }
 
 TEST(AudioRun, AnAudioFileThatCannotBeCreatedIsABadOption) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -110,6 +111,31 @@ TEST_F(MusicSceneTest, TheMusicSwitchOffInTheSettingsFadesTheTrackWhileItsClipRu
     engine->StepSeconds(1);
     EXPECT_FLOAT_EQ(TrackSource()->volume, 0.5f);
     EXPECT_GT(audio->Peak(Now() - 1, Now()), 0.05f);
+}
+
+// The menu holds the track at the music volume over its fades: a track's end comes without its
+// fade-out and the next one starts without its fade-in.
+TEST_F(MusicSceneTest, InTheMenuTracksPlayAtTheMusicVolumeThroughTheirFades) {
+    engine::Ref<CustomMusicSource> first = Track();
+    TrackSource()->SetTime(first->Clip->length() - 2);
+    struct Heard {
+        int frames = 0;
+        float lowest = 1;  // the lowest volume it played at
+    } firstTrack, nextTrack;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (Track() == nullptr || !TrackSource()->isPlaying()) return false;
+            Heard& heard = Track() == first.Get() ? firstTrack : nextTrack;
+            ++heard.frames;
+            heard.lowest = std::min(heard.lowest, TrackSource()->volume);
+            return nextTrack.frames >= 90;
+        },
+        600));
+    EXPECT_GT(firstTrack.frames, 100) << "its last 2 s, the end fade's included";
+    EXPECT_FLOAT_EQ(firstTrack.lowest, 0.5f);
+    EXPECT_FLOAT_EQ(nextTrack.lowest, 0.5f);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(kMenuTunes.count(TrackClip())) << TrackClip();
 }
 
 }  // namespace
