@@ -32,9 +32,8 @@ void BusterBihaviour::Awake() {
 
 void BusterBihaviour::OnDestroy() {
     MoneyPanel::S().onPlayButtonClick.UnsubscribeOwner(this);
-    Ad::RewardedVideo::Success().UnsubscribeOwner(this);
-    Ad::RewardedVideo::Closed().UnsubscribeOwner(this);
-    if (waitingForVideo_) RestoreSound();
+    StopWaitingForReward();
+    RestoreSound();
 }
 
 void BusterBihaviour::Start() {
@@ -58,14 +57,18 @@ void BusterBihaviour::BuyForMoney() {
     if (MoneyBehaviour::CheckAndBuy(price)) Grant();
 }
 
-// One subscription and one remembered set of sound values per shown video: a second tap while
-// a video runs would otherwise remember the muted values as the player's.
+// One remembered set of sound values while muted: a second tap while a video runs would
+// otherwise remember the muted values as the player's. The reward is awaited until it comes,
+// the show fails or the panel goes: it may arrive after the video has closed. A new show
+// replaces the wait, so one reward grants once.
 void BusterBihaviour::BuyForReward() {
     if (!Ad::RewardedVideo::IsReady()) return;
-    if (!waitingForVideo_) {
-        waitingForVideo_ = true;
-        Ad::RewardedVideo::Success().Subscribe(this, &BusterBihaviour::OnRewardSuccess);
-        Ad::RewardedVideo::Closed().Subscribe(this, &BusterBihaviour::RestoreSound);
+    StopWaitingForReward();
+    Ad::RewardedVideo::Success().Subscribe(this, &BusterBihaviour::OnRewardSuccess);
+    Ad::RewardedVideo::Unknown().Subscribe(this, &BusterBihaviour::OnVideoFailed);
+    Ad::RewardedVideo::Closed().Subscribe(this, &BusterBihaviour::RestoreSound);
+    if (!muted_) {
+        muted_ = true;
         wasMusic = UserSettings::MusicEnabled();
         wasSound = UserSettings::SoundEnabled();
         wasMusicValue = UserSettings::MusicVolume();
@@ -80,15 +83,25 @@ void BusterBihaviour::BuyForReward() {
 }
 
 void BusterBihaviour::OnRewardSuccess(int) {
+    StopWaitingForReward();
     RestoreSound();
     Grant();
 }
 
-void BusterBihaviour::RestoreSound() {
-    if (!waitingForVideo_) return;
-    waitingForVideo_ = false;
+void BusterBihaviour::OnVideoFailed() {
+    StopWaitingForReward();
+    RestoreSound();
+}
+
+void BusterBihaviour::StopWaitingForReward() {
     Ad::RewardedVideo::Success().UnsubscribeOwner(this);
+    Ad::RewardedVideo::Unknown().UnsubscribeOwner(this);
     Ad::RewardedVideo::Closed().UnsubscribeOwner(this);
+}
+
+void BusterBihaviour::RestoreSound() {
+    if (!muted_) return;
+    muted_ = false;
     constexpr auto restore = UserSettings::Change::TemporaryMute;  // the store still holds these
     UserSettings::SetSoundEnabled(wasSound, restore);
     UserSettings::SetMusicEnabled(wasMusic, restore);

@@ -46,9 +46,12 @@ public:
 private:
     void Grant();
     void OnRewardSuccess(int reward);
-    // Gives the sound back as it was before the video, whether it paid or was closed.
+    // A show that failed: no video, so no reward, follows.
+    void OnVideoFailed();
+    void StopWaitingForReward();
+    // Gives the sound back as it was before the video, whether it paid, was closed or failed.
     void RestoreSound();
     engine::Routine FadeIn();
 
-    bool waitingForVideo_ = false;
+    bool muted_ = false;  // the sound values are remembered and muted for a video
 };

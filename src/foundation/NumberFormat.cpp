@@ -9,6 +9,8 @@ std::string NumberFormat::Padded(long long value, int digits) {
     return fmt::format("{}{:0{}}", value < 0 ? "-" : "", magnitude, digits);
 }
 
+std::string NumberFormat::General(float value) { return fmt::format("{:.7g}", value); }
+
 std::string NumberFormat::Composite(std::string_view format, std::string_view argument) {
     std::string out;
     out.reserve(format.size() + argument.size());

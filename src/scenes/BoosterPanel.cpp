@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/SceneWidgets.h"
+#include "shell/PlayWithBoughtShip.h"
 
 namespace scenes {
 
@@ -30,6 +31,7 @@ void BuildBoosterPanel(GameObject& canvas, std::function<void()> play) {
     GameObject* buyCoins = TextButton("BuyCoins", *panel, "[buy]", {-200, -60});
     GameObject* buyVideo = TextButton("BuyVideo", *panel, "[watch_video]", {200, -60});
     GameObject* playButton = TextButton("Play", *panel, "[play]", {0, -220});
+    host->AddComponent<PlayWithBoughtShip>()->play = playButton;  // as the menu's Play
     boosters->buttonsBuy = {buyCoins->GetComponent<engine::Button>(),
                             buyVideo->GetComponent<engine::Button>()};
     boosters->btnReward = buyVideo->GetComponent<engine::Button>();

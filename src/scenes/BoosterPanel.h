@@ -6,7 +6,7 @@
 namespace scenes {
 
 // The menu's booster button and the panel it fades in: the bonus for coins or a rewarded video,
-// and a play button that goes into the battle (`play`).
+// and a play button that goes into the battle (`play`) while the hangar shows a bought ship.
 void BuildBoosterPanel(engine::GameObject& canvas, std::function<void()> play);
 
 }  // namespace scenes

@@ -16,6 +16,7 @@
 #include "shell/PlayWithBoughtShip.h"
 #include "shell/ShipImageButton.h"
 #include "shell/ShipUpgradableParameterUI.h"
+#include "shell/ShopAssets.h"
 #include "shell/ShopPanelChoiceBih.h"
 
 namespace scenes {
@@ -47,11 +48,17 @@ RowUI* ParameterRow(GameObject& panel, const std::string& name, const std::strin
     return ui;
 }
 
+// Both panels show the ship again when the booster item changes: the booster check, listening
+// since its creation, has set the start values by the time the panels, listening since their
+// first frame, hear it.
+void FollowTheBooster(PanelShipIndicators& indicators) { indicators.itemShop = ShopAssets::BoosterItem(); }
+
 // The parameters of a ship not bought yet, with its price and the buy button.
 void BuildShipPanel(GameObject& canvas, HangarWidgets& out) {
     GameObject* panel = Panel("ShipPanel", canvas, kShipPanelPlace, kShipPanelSize);
     auto* indicators = panel->AddComponent<PanelShipIndicators>();
     indicators->isLockPanel = true;
+    FollowTheBooster(*indicators);
     indicators->healthPanel = ParameterRow<ShipParameterUI>(*panel, "Health", "health", 180);
     indicators->speedPanel = ParameterRow<ShipParameterUI>(*panel, "Speed", "speed", 80);
     indicators->damagePanel = ParameterRow<ShipParameterUI>(*panel, "Damage", "damage", -20);
@@ -78,6 +85,7 @@ ShipParameterUI* UpgradableRow(GameObject& panel, const std::string& name, const
 void BuildOpenShipPanel(GameObject& canvas, HangarWidgets& out) {
     GameObject* panel = Panel("OpenShipPanel", canvas, kShipPanelPlace, kShipPanelSize);
     auto* indicators = panel->AddComponent<PanelOpenShipIndicators>();
+    FollowTheBooster(*indicators);
     indicators->healthPanel = UpgradableRow(*panel, "Health", "health", 160, out);
     indicators->speedPanel = UpgradableRow(*panel, "Speed", "speed", 0, out);
     indicators->damagePanel = UpgradableRow(*panel, "Damage", "damage", -160, out);

@@ -40,14 +40,11 @@ void ButtonSpinnerShow::ButtonClicked() {
         }
         return;
     }
-    // One registration however often the button is pressed before the answer: a video's
-    // success opens the wheel once, and a video closed without its reward leaves nothing behind
-    // for a later video, shown for something else, to pay a spin with.
-    if (!waitingForVideo_) {
-        waitingForVideo_ = true;
-        Ad::RewardedVideo::Success().Subscribe(this, &ButtonSpinnerShow::OnVideoSuccess);
-        Ad::RewardedVideo::Closed().Subscribe(this, &ButtonSpinnerShow::OnVideoClosed);
-    }
+    // Each show replaces the registration of the one before, so however often the button is
+    // pressed before the answer, a video's success opens the wheel once.
+    StopWaitingForVideo();
+    Ad::RewardedVideo::Success().Subscribe(this, &ButtonSpinnerShow::OnVideoSuccess);
+    Ad::RewardedVideo::Unknown().Subscribe(this, &ButtonSpinnerShow::StopWaitingForVideo);
     Ad::RewardedVideo::Show();
 }
 
@@ -56,10 +53,7 @@ void ButtonSpinnerShow::OnVideoSuccess(int) {
     if (spinerBih) spinerBih->SpinerShow();
 }
 
-void ButtonSpinnerShow::OnVideoClosed() { StopWaitingForVideo(); }
-
 void ButtonSpinnerShow::StopWaitingForVideo() {
-    waitingForVideo_ = false;
     Ad::RewardedVideo::Success().UnsubscribeOwner(this);
-    Ad::RewardedVideo::Closed().UnsubscribeOwner(this);
+    Ad::RewardedVideo::Unknown().UnsubscribeOwner(this);
 }

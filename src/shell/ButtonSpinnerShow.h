@@ -29,10 +29,9 @@ public:
 private:
     void ArmFreeSpin();
     void RefreshInteractable();
-    // The answers to the one video this button asked for; either ends the wait for it.
+    // The reward of the video this button asked for opens the wheel. The wait for it ends with
+    // the reward, a failed show or the button's end, not with the video's closing: the reward
+    // may come after it.
     void OnVideoSuccess(int reward);
-    void OnVideoClosed();
     void StopWaitingForVideo();
-
-    bool waitingForVideo_ = false;
 };

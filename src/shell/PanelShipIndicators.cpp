@@ -16,12 +16,19 @@ bool PanelShipIndicators::IsOpenedShip(const ShipCoreController* ship) {
 void PanelShipIndicators::Start() {
     S().OnShowShip.Subscribe([this](ShipCoreController* ship) { ShowInfoShip(ship); }, this);
     ButtonBuyShip::S().OnBuyShip.Subscribe(this, &PanelShipIndicators::OnBuyShip);
+    listened_ = itemShop;
+    if (listened_) listened_->onChangeStatusItem.Subscribe(this, &PanelShipIndicators::Refresh);
     gameObject().SetActive(false);
 }
 
 void PanelShipIndicators::OnDestroy() {
     S().OnShowShip.UnsubscribeOwner(this);
     ButtonBuyShip::S().OnBuyShip.UnsubscribeOwner(this);
+    if (listened_) listened_->onChangeStatusItem.UnsubscribeOwner(this);
+}
+
+void PanelShipIndicators::Refresh() {
+    if (shipCoreController) ShowInfoShip(shipCoreController.Get());
 }
 
 void PanelShipIndicators::ShowInfoShip(ShipCoreController* ship) {

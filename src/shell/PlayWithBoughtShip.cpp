@@ -1,11 +1,12 @@
 #include "shell/PlayWithBoughtShip.h"
 
-#include "platform/core/GameObject.h"
-#include "platform/ui/Widgets.h"
 #include "shell/ButtonBuyShip.h"
 #include "shell/PanelShipIndicators.h"
 
 void PlayWithBoughtShip::Awake() {
+    engine::GameObject& button = play ? *play : gameObject();
+    lock_ = button.GetComponent<engine::CanvasGroup>();
+    if (!lock_) lock_ = button.AddComponent<engine::CanvasGroup>();
     PanelShipIndicators::S().OnShowShip.Subscribe(this, &PlayWithBoughtShip::OnShowShip);
     ButtonBuyShip::S().OnBuyShip.Subscribe([this](ShipCoreController*) { Refresh(); }, this);
     Refresh();
@@ -22,6 +23,5 @@ void PlayWithBoughtShip::OnShowShip(ShipCoreController* ship) {
 }
 
 void PlayWithBoughtShip::Refresh() {
-    if (auto* play = GetComponent<engine::Button>())
-        play->interactable = PanelShipIndicators::IsOpenedShip(shownShip_.Get());
+    if (lock_) lock_->interactable = PanelShipIndicators::IsOpenedShip(shownShip_.Get());
 }

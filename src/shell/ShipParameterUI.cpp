@@ -1,8 +1,8 @@
 #include "shell/ShipParameterUI.h"
 
-#include <fmt/format.h>
+#include "foundation/NumberFormat.h"
 
 void ShipParameterUI::ShowParameter(const IShowParameterInfo& info) {
     showParameterInfo = &info;
-    if (currentValue) currentValue->text = fmt::format("{}", info.GetValue());
+    if (currentValue) currentValue->text = NumberFormat::General(info.GetValue());
 }

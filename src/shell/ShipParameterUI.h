@@ -9,8 +9,8 @@ class ShipParameterUI : public engine::Component {
 public:
     engine::Ref<engine::Text> currentValue;
 
-    // The value in its shortest form ("12.5", "160"). The parameter lives in a ship asset, which
-    // lasts the run.
+    // The value in general format, to 7 significant digits ("12.5", "160", "0.66"). The parameter
+    // lives in a ship asset, which lasts the run.
     virtual void ShowParameter(const IShowParameterInfo& info);
 
 protected:

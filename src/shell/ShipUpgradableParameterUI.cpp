@@ -1,8 +1,8 @@
 #include "shell/ShipUpgradableParameterUI.h"
 
-#include <fmt/format.h>
-
 #include <string>
+
+#include "foundation/NumberFormat.h"
 
 namespace {
 void Show(const engine::Component* widget, bool shown) {
@@ -22,7 +22,7 @@ void ShipUpgradableParameterUI::SetUpgradeButton(std::function<void(int)> callba
     onButtonClicked = std::move(callback);
     if (!showParameterInfo) return;
     const IShowParameterInfo& info = *showParameterInfo;
-    if (upgradeValue) upgradeValue->text = fmt::format("+{0}", info.ValuePerLevel());
+    if (upgradeValue) upgradeValue->text = "+" + NumberFormat::General(info.ValuePerLevel());
     const bool canUpgrade = info.IsCanUpgrade();
     Show(upgradeButton.Get(), canUpgrade);
     Show(upgradeValue.Get(), canUpgrade);

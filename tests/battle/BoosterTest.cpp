@@ -100,17 +100,28 @@ TEST_F(BoosterTest, CoinsBuyTheBonusOnlyWhenTheWalletHoldsThePrice) {
     EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 50);
 }
 
-// The video mutes the four audio values for its length only: a paid video and a skipped one
-// both give them back, a second tap does not take the muted values for the player's, and the
-// store never sees them muted.
-TEST_F(BoosterTest, TheVideoMutesTheAudioUntilItPaysOrCloses) {
+// The video mutes the four audio values for its length only: a paid video, a skipped one and
+// one that failed to show all give them back, a second tap does not take the muted values for
+// the player's, and the store never sees them muted. The reward grants the bonus even when it
+// comes after the video closed; after a failed show none is awaited.
+TEST_F(BoosterTest, TheVideoMutesTheAudioUntilItPaysClosesOrFails) {
+    enum Answer { Paid, Closed, Failed };
     struct Case {
         const char* name;
         int taps;
-        bool pays;
+        std::vector<Answer> answers;
+        bool grants;
     };
-    for (const Case& c : {Case{"paid", 1, true}, Case{"skipped", 1, false},
-                          Case{"tapped twice, skipped", 2, false}, Case{"tapped twice, paid", 2, true}}) {
+    const Case cases[] = {
+        {"paid, then closed", 1, {Paid, Closed}, true},
+        {"closed, then paid", 1, {Closed, Paid}, true},
+        {"skipped", 1, {Closed}, false},
+        {"failed to show", 1, {Failed}, false},
+        {"failed to show, then a later video paid", 1, {Failed, Paid}, false},
+        {"tapped twice, skipped", 2, {Closed}, false},
+        {"tapped twice, paid", 2, {Paid, Closed}, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         BusterBihaviour::S() = {};
         BusterBihaviour* panel = MakePanel();
@@ -118,14 +129,15 @@ TEST_F(BoosterTest, TheVideoMutesTheAudioUntilItPaysOrCloses) {
         EXPECT_EQ(bridge->shows, c.taps);
         EXPECT_TRUE(Muted());
         EXPECT_TRUE(StoreHoldsThePlayersSettings());
-        if (c.pays) Ad::RewardedVideo::OnSuccessEvent(0);
-        Ad::RewardedVideo::OnClosedEvent();
-        EXPECT_TRUE(AsThePlayerSetIt());
+        for (Answer answer : c.answers) {
+            if (answer == Paid) Ad::RewardedVideo::OnSuccessEvent(0);
+            if (answer == Closed) Ad::RewardedVideo::OnClosedEvent();
+            if (answer == Failed) Ad::RewardedVideo::OnUnknownEvent();
+            EXPECT_TRUE(AsThePlayerSetIt());
+        }
         EXPECT_TRUE(StoreHoldsThePlayersSettings());
-        EXPECT_EQ(Granted(), c.pays);
-        EXPECT_EQ(BuyButtonsShown(*panel), !c.pays);
-        Ad::RewardedVideo::OnSuccessEvent(0);  // a later video of someone else's pays nothing here
-        EXPECT_EQ(Granted(), c.pays);
+        EXPECT_EQ(Granted(), c.grants);
+        EXPECT_EQ(BuyButtonsShown(*panel), !c.grants);
         bridge->shows = 0;
         engine::Destroy(&panel->gameObject());
         engine->StepFrames(1);

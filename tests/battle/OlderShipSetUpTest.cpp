@@ -29,11 +29,11 @@ TEST_F(OlderShipSetUpTest, TheLoaderTakesTheChosenShipAtItsLevels) {
         const char* chosen;
         ShipIndicators expected;
     };
-    // Shooner: health 400 + 50 a level, speed 0.26 + 0.02, damage 28 + 5, reload 2, shield 15.
+    // Shooner: health 400 + 50 a level, speed 0.13 + 0.02, damage 28 + 5, reload 2, shield 15.
     const Case cases[] = {
-        {"shooner", {"shooner", ShipType::Shooner, 2, 500, 0.28f, 28, 15}},
-        {"Frigate", {"frigate", ShipType::Frigate, 3, 750, 0.2f, 50, 50}},
-        {"raft", {"corvette", ShipType::Corvette, 1.5f, 300, 0.28f, 20, 0}},
+        {"shooner", {"shooner", ShipType::Shooner, 2, 500, 0.15f, 28, 15}},
+        {"Frigate", {"frigate", ShipType::Frigate, 3, 750, 0.1f, 50, 50}},
+        {"raft", {"corvette", ShipType::Corvette, 1.5f, 300, 0.14f, 20, 0}},
     };
     engine::PlayerPrefs::SetInt("shooner_Health", 2);
     engine::PlayerPrefs::SetInt("shooner_Speed", 1);

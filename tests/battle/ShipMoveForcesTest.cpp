@@ -159,8 +159,8 @@ TEST_F(ShipMoveTest, InitTakesTheSpeedLimitFromTheShipData) {
         bool withData;
         float maxSpeed;
     };
-    const auto core = ShipAssets::Get(ShipType::Corvette);  // speed 0.28 + 0.02 per level
-    for (const Case& c : {Case{0, true, 28}, Case{3, true, 34}, Case{0, false, 55}}) {
+    const auto core = ShipAssets::Get(ShipType::Corvette);  // speed 0.14 + 0.02 per level
+    for (const Case& c : {Case{0, true, 14}, Case{3, true, 20}, Case{0, false, 55}}) {
         engine::PlayerPrefs::SetInt("corvette_Speed", c.speedLevel);
         auto* ship = engine::GameObject::Create("Ship");
         ship->AddComponent<engine::Rigidbody>();

@@ -15,6 +15,7 @@
 #include "scenes/HangarShips.h"
 #include "shell/MoneyBehaviour.h"
 #include "shell/ShipAssets.h"
+#include "shell/ShopAssets.h"
 
 namespace {
 
@@ -47,7 +48,15 @@ protected:
         ASSERT_TRUE(engine::UI::Click("Canvas/ShipButtons/" + shipButton)) << shipButton;
         engine->StepSeconds(1.05);
     }
+
+    static std::string TextAt(const std::string& path) {
+        const GameObject* object = GameObject::Find(path);
+        const auto* text = object ? object->GetComponent<engine::Text>() : nullptr;
+        return text ? text->text : "<hidden>";
+    }
 };
+
+constexpr const char* kBoosterPlay = "Canvas/BoosterShop/Panel/Play";
 
 class HangarBattleTest : public HangarSceneTest, public ::testing::WithParamInterface<ShipType> {};
 
@@ -106,15 +115,69 @@ TEST_F(HangarSceneTest, APurchaseIsSavedWithTheWalletAndTheChoice) {
     EXPECT_EQ(GameObject::Find("Canvas/Money/Amount")->GetComponent<engine::Text>()->text, "500");
 }
 
-// A ship not paid for cannot be sailed: Play waits while the hangar shows it.
+// A ship not paid for cannot be sailed: either Play, the menu's or the booster panel's, waits
+// while the hangar shows it, even once a purchase's count-down on the wallet has ended.
 TEST_F(HangarSceneTest, AShipForSaleIsNotSailedForFree) {
-    ASSERT_NO_FATAL_FAILURE(BootToMenu([] { MoneyBehaviour::MoneyAmount(100); }));
-    Choose("Frigate");
-    EXPECT_FALSE(engine::UI::Click("Canvas/Play"));
-    engine->StepFrames(30);
-    EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
+    for (const char* play : {"Canvas/Play", kBoosterPlay}) {
+        SCOPED_TRACE(play);
+        ASSERT_NO_FATAL_FAILURE(BootToMenu([] { MoneyBehaviour::MoneyAmount(400); }));
+        ASSERT_TRUE(engine::UI::Click("Canvas/Boosters"));
+        ASSERT_TRUE(StepUntil([] { return GameObject::Find("Canvas/BoosterShop/Panel") != nullptr; }, 30));
+        Choose("Frigate");
+        EXPECT_FALSE(engine::UI::Click(play));
+        ASSERT_TRUE(engine::UI::Click("Canvas/BoosterShop/Panel/BuyCoins"));
+        ASSERT_TRUE(StepUntil([] { return TextAt("Canvas/Money/Amount") == "250"; }));
+        engine->StepFrames(2);
+        EXPECT_FALSE(engine::UI::Click(play));
+        engine->StepFrames(30);
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
+        Choose("Corvette");
+        EXPECT_TRUE(engine::UI::Click(play));
+        EXPECT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
+    }
+}
+
+// The hangar shows the booster's doubled start values with the levels' steps in general format
+// to 7 digits, as the sums read, not as single precision holds them (0.29999998).
+TEST_F(HangarSceneTest, TheBoostedValuesShowToSevenDigits) {
+    struct Case {
+        const char* button;
+        const char* ship;
+        int speedLevel;
+        const char* speed;
+    };
+    const Case cases[] = {
+        {"Shooner", "shooner", 2, "0.3"}, {"Drakar", "drakar", 3, "0.3"}, {"Frigate", "frigate", 2, "0.24"}};
+    ASSERT_NO_FATAL_FAILURE(BootToMenu([&cases] {
+        MoneyBehaviour::MoneyAmount(20000);
+        for (const Case& c : cases) engine::PlayerPrefs::SetInt(std::string(c.ship) + "_Speed", c.speedLevel);
+    }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ship);
+        Choose(c.button);
+        EXPECT_EQ(TextAt("Canvas/ShipPanel/Speed/Value"), c.speed);
+    }
+    Choose("Drakar");
+    ASSERT_TRUE(engine::UI::Click("Canvas/ShipPanel/Buy"));
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Speed/Value"), "0.3");
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Speed/Step"), "+0.02");
+}
+
+// The ship panels show the ship again when the booster item changes, so that they show the
+// start values it doubles or gives back.
+TEST_F(HangarSceneTest, ThePanelsFollowTheBoosterItem) {
+    ASSERT_NO_FATAL_FAILURE(BootToMenu());
+    const auto booster = ShopAssets::BoosterItem();
+    Choose("Shooner");
+    EXPECT_EQ(TextAt("Canvas/ShipPanel/Health/Value"), "800");
+    booster->SetIsBought(false);
+    EXPECT_EQ(TextAt("Canvas/ShipPanel/Health/Value"), "400");
+    EXPECT_EQ(TextAt("Canvas/ShipPanel/Speed/Value"), "0.13");
     Choose("Corvette");
-    EXPECT_TRUE(engine::UI::Click("Canvas/Play"));
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Health/Value"), "300");
+    booster->SetIsBought(true);
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Health/Value"), "600");
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Damage/Value"), "40");
 }
 
 TEST_F(HangarSceneTest, TheStatisticsPanelLocksTheHangarUntilBackOrTheBackKey) {

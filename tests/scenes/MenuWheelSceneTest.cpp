@@ -177,16 +177,31 @@ TEST_F(MenuWheelSceneTest, OneVideoRewardOpensTheWheelOnceWhateverThePresses) {
     EXPECT_EQ(Whooshes(), 1);
 }
 
-TEST_F(MenuWheelSceneTest, AVideoClosedWithoutItsRewardLeavesNoSpinForALaterVideo) {
-    ASSERT_NO_FATAL_FAILURE(Boot(true));
-    OfferVideo();
-    ASSERT_TRUE(UI::Click(kWheelButton));
-    Ad::RewardedVideo::Closed().Raise();
-    engine->StepFrames(5);
-    Ad::RewardedVideo::Success().Raise(5);  // a booster's video
-    engine->StepFrames(60);
-    EXPECT_FALSE(Shows(kWheel));
-    EXPECT_EQ(Whooshes(), 0);
+// The reward of the button's video opens the wheel even when it comes after the video closed;
+// a show that failed leaves no spin for a later video's reward.
+TEST_F(MenuWheelSceneTest, TheVideosRewardOpensTheWheelUnlessItsShowFailed) {
+    struct Case {
+        const char* name;
+        void (*before)();  // what the device answers first
+        bool opens;
+    };
+    const Case cases[] = {
+        {"closed, then paid", [] { Ad::RewardedVideo::Closed().Raise(); }, true},
+        {"failed to show, then a booster's video paid", [] { Ad::RewardedVideo::Unknown().Raise(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Boot(true));
+        OfferVideo();
+        ASSERT_TRUE(UI::Click(kWheelButton));
+        c.before();
+        engine->StepFrames(5);
+        Ad::RewardedVideo::Success().Raise(5);
+        engine->StepFrames(60);
+        EXPECT_EQ(Shows(kWheel), c.opens);
+        EXPECT_EQ(Whooshes(), c.opens ? 1 : 0);
+        StopEngine();
+    }
 }
 
 }  // namespace

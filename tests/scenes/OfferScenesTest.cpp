@@ -130,4 +130,28 @@ TEST_F(OfferScenesWithAdsTest, TheBoosterPanelSellsItsBonusForAWatchedVideo) {
     EXPECT_EQ(PlayerPrefs::GetInt("sound", 1), 1) << "the mute never reached the store";
 }
 
+class OfferScenesWithFailingAdsTest : public OfferScenesTest {
+protected:
+    testing_support::AdDeviceScope adsFailing{"fail"};
+};
+
+// The device offers a video but fails to show it: the sound and music come back with its
+// answer, and no bonus is granted.
+TEST_F(OfferScenesWithFailingAdsTest, ABoosterVideoThatFailsToShowGivesTheSoundBack) {
+    StartApp();
+    ASSERT_TRUE(InMenu());
+    const float soundVolume = UserSettings::SoundVolume(), musicVolume = UserSettings::MusicVolume();
+    ASSERT_TRUE(UserSettings::SoundEnabled() && UserSettings::MusicEnabled());
+    ASSERT_TRUE(engine::UI::Click("Canvas/Boosters"));
+    ASSERT_TRUE(StepUntil([] { return Shows("Canvas/BoosterShop/Panel"); }, 30));
+    ASSERT_TRUE(engine::UI::Click("Canvas/BoosterShop/Panel/BuyVideo"));
+    EXPECT_FALSE(UserSettings::SoundEnabled() || UserSettings::MusicEnabled()) << "muted for the video";
+    ASSERT_TRUE(StepUntil([] { return UserSettings::SoundEnabled(); }, 10));
+    EXPECT_TRUE(UserSettings::MusicEnabled());
+    EXPECT_EQ(UserSettings::SoundVolume(), soundVolume);
+    EXPECT_EQ(UserSettings::MusicVolume(), musicVolume);
+    EXPECT_EQ(BusterBihaviour::S().statBustHealth, 0);
+    EXPECT_TRUE(Shows("Canvas/BoosterShop/Panel/BuyVideo"));
+}
+
 }  // namespace

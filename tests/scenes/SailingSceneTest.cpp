@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "battle/SteeringWheel.h"
 #include "battle/WindContorller.h"
@@ -12,10 +13,12 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "shell/ShipAssets.h"
+#include "shell/ShopAssets.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -36,7 +39,12 @@ protected:
         AppSettings::SetCurrentShip(ship);
         engine::SceneManager::SetBuildList(scenes::BuildList());
         engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
-        engine->StepFrames(1);
+        ASSERT_NO_FATAL_FAILURE(HoldTheWindAstern(ship));
+    }
+
+    // Once the battle has spawned the ship.
+    void HoldTheWindAstern(const std::string& ship) {
+        for (int i = 0; i < 3 && !GameObject::Find("Ship/" + ship + "(Clone)"); ++i) engine->StepFrames(1);
         engine::FindObjectOfType<WindContorller>()->SetEnabled(false);
         WindContorller::S().VectWind = {0, 0, -1};
         ASSERT_NE(GameObject::Find("Ship/" + ship + "(Clone)"), nullptr);
@@ -81,6 +89,46 @@ INSTANTIATE_TEST_SUITE_P(Ships, SailingShipTest,
                          ::testing::Values(ShipType::Corvette, ShipType::Shooner, ShipType::Drakar, ShipType::Frigate),
                          [](const auto& info) { return ShipAssets::Get(info.param)->ShipName; });
 
+class SailingSpeedLevelsTest : public SailingSceneTest,
+                               public ::testing::WithParamInterface<std::tuple<ShipType, bool>> {};
+
+// Every Speed level raises the top speed under full sail with the wind dead astern, whether the
+// booster item doubles the ship's start values or, not owned, leaves them as they are.
+TEST_P(SailingSpeedLevelsTest, EachSpeedLevelSailsFasterThanTheOneBelow) {
+    const auto [type, doubled] = GetParam();
+    const auto core = ShipAssets::Get(type);
+    const float authored = core->Speed.startValue;
+    if (!doubled) ShopAssets::BoosterItem()->SetIsBought(false);
+    AppSettings::SetCurrentShip(core->ShipName);
+    scenes::InstallGame();
+    engine->Boot(0);
+    for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name != "menu"; ++i)
+        engine->Step(1.0 / 60);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name, "menu");
+    ASSERT_FLOAT_EQ(core->Speed.startValue, doubled ? 2 * authored : authored);
+
+    float slower = 0;
+    for (int level = 0; level <= core->Speed.maxLevel; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        engine::PlayerPrefs::SetInt(core->ShipName + "_Speed", level);
+        engine::SceneManager::LoadScene("Loca_1");
+        engine->StepFrames(1);
+        ASSERT_NO_FATAL_FAILURE(HoldTheWindAstern(core->ShipName));
+        const float top = RangeOverLastSecond(20, Speed).second;
+        EXPECT_GT(top, slower + 0.5f);
+        slower = top;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ships, SailingSpeedLevelsTest,
+                         ::testing::Combine(::testing::Values(ShipType::Corvette, ShipType::Shooner,
+                                                              ShipType::Drakar, ShipType::Frigate),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return ShipAssets::Get(std::get<0>(info.param))->ShipName +
+                                    (std::get<1>(info.param) ? "_doubled" : "_as_authored");
+                         });
+
 struct TurnCase {
     const char* name;
     float fingerOffset;  // screen pixels right of the wheel's centre
@@ -117,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Helm, SailingTurnTest,
 TEST_F(SailingSceneTest, WithTheSailsFurledTheShipCoastsToAStop) {
     OpenBattle();
     engine->StepSeconds(8);
-    ASSERT_GT(Speed(), 27);
+    ASSERT_GT(Speed(), 100 * ShipAssets::Get(ShipType::Corvette)->Speed.GetValue() - 1) << "at its top speed";
 
     ASSERT_TRUE(engine::UI::Click("Canvas/Anchor"));
     engine->StepFrames(1);

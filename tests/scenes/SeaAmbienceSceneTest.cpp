@@ -89,7 +89,7 @@ TEST_F(SeaAmbienceSceneTest, TheWaterStaysUnderTheSailingShipAtItsOwnHeightAndIt
     const auto& drift = sea->GetComponent<engine::MeshRenderer>()->material.mainTextureOffset;
     const float drift0 = drift.x;
     const float steps0 = engine::Time::fixedTime();
-    engine->StepSeconds(5, kFrame);
+    engine->StepSeconds(10, kFrame);
 
     const Vector3 ship = ShipPosition();
     EXPECT_GT(ship.z, 100) << "the ship sailed off";

@@ -55,7 +55,7 @@ TEST_F(HangarPurchaseTest, BuyingPaysThePriceWhenTheWalletHoldsIt) {
         Choose("Shooner");
         EXPECT_EQ(TextAt("Canvas/ShipPanel/Buy/Price"), "1500");
         EXPECT_EQ(TextAt("Canvas/ShipPanel/Health/Value"), "400");
-        EXPECT_EQ(TextAt("Canvas/ShipPanel/Speed/Value"), "0.26");
+        EXPECT_EQ(TextAt("Canvas/ShipPanel/Speed/Value"), "0.13");
         ASSERT_TRUE(engine::UI::Click("Canvas/ShipPanel/Buy"));
         EXPECT_EQ(MoneyBehaviour::MoneyAmount(), c.walletAfter);
         EXPECT_EQ(TextAt("Canvas/Money/Amount"), std::to_string(c.walletAfter));  // no count-down
@@ -136,7 +136,7 @@ TEST_F(HangarPurchaseTest, AParameterAtItsMaximumShowsTheMaximumPanelAndCannotBe
     EXPECT_FALSE(Shows("Canvas/OpenShipPanel/Damage/Upgrade"));
     EXPECT_FALSE(Shows("Canvas/OpenShipPanel/Damage/Step"));
     EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Damage/Value"), "40");
-    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Speed/Value"), "0.28");
+    EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Speed/Value"), "0.14");
     EXPECT_EQ(TextAt("Canvas/OpenShipPanel/Speed/Step"), "+0.02");
 
     At<PanelOpenShipIndicators>("Canvas/OpenShipPanel")->UpgradeDamage(150);

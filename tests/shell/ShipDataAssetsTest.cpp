@@ -27,8 +27,8 @@ TEST_F(ShipDataAssetsTest, FourShipsByTypeAndNameWithTheDefaultShipOwned) {
         auto ship = ShipAssets::Get(c.type);
         EXPECT_EQ(ship->ShipName, c.name);
         EXPECT_EQ(ShipAssets::Find(c.name), ship);
-        // Speed stays where the sailing speed limit binds, even fully upgraded.
-        EXPECT_LT(ship->Speed.startValue + ship->Speed.valuePerLevel * ship->Speed.maxLevel, 0.4f);
+        // Speed stays where the sailing speed limit binds, even doubled and fully upgraded.
+        EXPECT_LT(2 * ship->Speed.startValue + ship->Speed.valuePerLevel * ship->Speed.maxLevel, 0.4f);
         EXPECT_GT(ship->Speed.valuePerLevel, 0);
     }
     EXPECT_EQ(ShipAssets::Find("corvette")->PriceUnlock, 0);
