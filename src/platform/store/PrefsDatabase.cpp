@@ -60,8 +60,11 @@ constexpr int kPageBytes = 4096;
 
 // A URI that opens the file read-only as a file that nothing changes: no lock, no log.
 std::string ImmutableUri(const fs::path& path) {
+    std::error_code noWorkingFolder;
+    fs::path full = fs::absolute(path, noWorkingFolder);
+    if (noWorkingFolder) full = path;  // SQLite takes it as relative, as the store did
     std::string uri = "file:";
-    for (const char c : fs::absolute(path).lexically_normal().string()) {
+    for (const char c : full.lexically_normal().string()) {
         if (c == '%' || c == '?' || c == '#')
             uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
         else
