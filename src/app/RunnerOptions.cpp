@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/system/SystemLanguage.h"
@@ -200,6 +201,18 @@ bool CheckScene(const RunnerOptions& options, const std::vector<std::string>& op
     std::string names;
     for (const std::string& name : openable) names += (names.empty() ? "" : ", ") + name;
     error = "bad value for --scene: " + options.scene + " (expected one of " + names + ")";
+    return false;
+}
+
+bool CheckDataDir(const RunnerOptions& options, std::string& error) {
+    if (options.dataDir.empty()) return true;
+    std::error_code failure;
+    std::filesystem::create_directories(options.dataDir, failure);
+    if (std::filesystem::is_directory(options.dataDir)) return true;
+    error = "bad value for --data-dir: " + options.dataDir +
+            (std::filesystem::exists(options.dataDir)
+                 ? " (expected a folder, not a file)"
+                 : " (expected a folder that can be created: " + failure.message() + ")");
     return false;
 }
 
