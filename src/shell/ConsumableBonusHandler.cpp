@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/core/Debug.h"
+#include "platform/store/SaveBatch.h"
 
 namespace ZevaZoz::DailyBonusManager {
 
@@ -14,11 +15,16 @@ void ConsumableBonusHandler::ChangeBonus() {
     consumableBonus->SetRemainingTime(release - now);
     consumableBonus->TimeCheck();
     if (now < release) return;
+    // The next date and what the grant owes reach the file in one save: a kill neither loses
+    // the grant nor lets the next run grant it again.
+    const engine::SaveBatch batch;
     consumableBonus->AddTime(now);
     consumableBonus->shopData->PurchaseItem();
 }
 
 void ConsumableBonusHandler::BringBackNextGrant(DateTime now) {
+    // Only on the sent date: a device clock set back would otherwise bring the grant forward.
+    if (!DateArrived()) return;
     const DateTime release = consumableBonus->ReleaseDate();
     const DateTime latest = now + consumableBonus->Duration().DurationAsTimeSpan();
     if (release <= latest) return;

@@ -7,9 +7,9 @@
 namespace ZevaZoz::DailyBonusManager {
 
 // Drives a periodic bonus: grants it when its date has come and sets the next grant a full
-// period later. Missed periods are not made up. A next grant more than a period ahead (left by a
-// clock once set forward) is brought back to a period from now, so the bonus is never locked
-// for longer than one period.
+// period later. Missed periods are not made up. Once the network date has arrived, a next grant
+// more than a period ahead of it (left by a clock once set forward) is brought back to a period
+// from now, so the bonus is never locked for longer than one period.
 class ConsumableBonusHandler : public AbstractBonusHandler {
 public:
     std::shared_ptr<ConsumableBonusItem> consumableBonus;

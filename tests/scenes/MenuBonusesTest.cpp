@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <utility>
 
@@ -65,7 +66,7 @@ TEST_F(MenuBonusesTest, TheMenuRunsTheBonusesOnTheNetworkDateAndTheServersReleas
 }
 
 // A world clock once far ahead left the next grant in the year 10000 (as DateTimePrefs keeps
-// it): the menu's first check brings it back to a day after its clock, and says so in the log.
+// it): the network date brings it back to a day after that date, and the log says so.
 TEST_F(MenuBonusesTest, ANextGrantMoreThanADayAheadComesBackToADayFromNow) {
     const std::string key = "StartDate" + ShopAssets::DailyBonusCoins()->Id();
     for (const auto& [part, value] : {std::pair{".year", 10000}, {".month", 1}, {".day", 1}})
@@ -74,15 +75,17 @@ TEST_F(MenuBonusesTest, ANextGrantMoreThanADayAheadComesBackToADayFromNow) {
     Boot();
     ASSERT_TRUE(StepUntilAnswered([this] { return dates == 1; }));
     engine->StepFrames(5);
-    EXPECT_EQ(ShopAssets::DailyBonus()->ReleaseDate(), date::sys_days{date::year{2019} / 5 / 15});
+    const DateTime aDayAfterTheNetworkDate =
+        date::sys_days{date::year{2019} / 5 / 15} + std::chrono::hours{14} + std::chrono::minutes{27};
+    EXPECT_EQ(ShopAssets::DailyBonus()->ReleaseDate(), aDayAfterTheNetworkDate);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(key + ".year"), 2019);
     EXPECT_EQ(log->Count("The next grant of daily_bonus on 10000-01-01 00:00:00.000 was more than a period "
-                         "of 1 days ahead; it is now 2019-05-15 00:00:00.000"),
+                         "of 1 days ahead; it is now 2019-05-15 14:27:00.000"),
               1);
     EXPECT_EQ(grants, 0);
     const auto* time = engine::GameObject::Find("Canvas/DailyBonus/Timer/Time");
     ASSERT_TRUE(time);
-    EXPECT_EQ(time->GetComponent<engine::Text>()->text.substr(0, 8), "00d 09h ") << "the network date's day";
+    EXPECT_EQ(time->GetComponent<engine::Text>()->text, "01d 00h 00m 00s");
 }
 
 }  // namespace

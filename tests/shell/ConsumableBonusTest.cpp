@@ -76,8 +76,9 @@ TEST_F(ConsumableBonusTest, ALongAbsenceGrantsOnceWithoutCatchingUp) {
     EXPECT_EQ(grants, 1);
 }
 
-// A next grant at most a period ahead is kept; one further ahead (a clock once set forward)
-// comes back to a period from now, with one log line, and grants a period later.
+// The network date decides: a next grant at most a period after it is kept; one further ahead (a
+// clock once set forward) comes back to a period after it, with one log line, and grants then.
+// The device's own date, here set back, moves nothing.
 TEST_F(ConsumableBonusTest, ANextGrantMoreThanAPeriodAheadComesBackToAPeriodFromNow) {
     struct Case {
         AbstractBonusItem::TimeSpan ahead;
@@ -88,11 +89,13 @@ TEST_F(ConsumableBonusTest, ANextGrantMoreThanAPeriodAheadComesBackToAPeriodFrom
                           Case{farAhead - kStart, true}}) {
         SCOPED_TRACE(c.ahead.count());
         StartEngine();
-        engine::DeviceClock::SetSource([] { return kStart; });
+        engine::DeviceClock::SetSource([] { return kStart - std::chrono::days{5}; });
         bonus->SetReleaseDate(kStart + c.ahead);
         log->Clear();
         AddHandler();
-        StepSeconds(2);
+        StepSeconds(1);
+        EXPECT_EQ(bonus->ReleaseDate(), kStart + c.ahead) << "before the network date";
+        SendNetworkDate(kStart);
         EXPECT_EQ(bonus->ReleaseDate(), c.clamped ? kStart + std::chrono::days{30} : kStart + c.ahead);
         const auto& lines = log->lines();
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
