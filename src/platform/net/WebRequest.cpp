@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/core/Debug.h"
 #include "platform/core/RunState.h"
@@ -12,8 +13,8 @@ namespace engine {
 
 namespace {
 bool Unreserved(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' ||
-           c == '_' || c == '~';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
 }
 
 void AppendPercentEncoded(std::string& out, unsigned char c) {
@@ -37,11 +38,12 @@ std::string FormEncoded(std::string_view text) {
     return out;
 }
 
-// An absolute local path is requested as its file:// URL, percent-encoded; anything else as it is.
+// A local path (no scheme) is requested as the file:// URL of its absolute form, percent-encoded;
+// anything else as it is.
 std::string RequestUrl(const std::string& url) {
-    if (url.empty() || url.front() != '/') return url;
+    if (url.empty() || url.find("://") != std::string::npos) return url;
     std::string out = "file://";
-    for (unsigned char c : url) {
+    for (unsigned char c : std::filesystem::absolute(url).string()) {
         if (Unreserved(c) || c == '/')
             out += static_cast<char>(c);
         else
