@@ -40,6 +40,18 @@ TEST(AssetBundleRun, ThePackageLoadsWithProgressThenTheMenuOpensAndALaterRunTake
     EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << r.output;
 }
 
+// A relative folder is taken from the working folder: the package is read from it as a file.
+TEST(AssetBundleRun, APackageInARelativeAssetsFolderLoadsToo) {
+    testing_support::TempDir data;
+    const auto r = RunApp({"--assets", fs::relative(NB_ASSETS_DIR).string(), "--asset-bundles", "--fast",
+                           "--seconds", "30", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(Has(
+        r, "info: CustomResourceManager: AssetBundle successfully cached: \n/Loca_1.scene\n/menu.scene\n"))
+        << r.output;
+    EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << r.output;
+}
+
 TEST(AssetBundleRun, AMissingOrDamagedPackageIsLoggedAndTheMenuStillOpens) {
     struct Case {
         const char* name;
