@@ -74,6 +74,9 @@ TEST(AssetBundleRun, AMissingOrDamagedPackageIsLoggedAndTheMenuStillOpens) {
                                assets.path().string(), "--data-dir", data.path().string()});
         EXPECT_EQ(r.exitCode, 0) << c.name;
         EXPECT_TRUE(Has(r, c.error)) << c.name << "\n" << r.output;
+        // The loading line keeps the progress the failed load reached.
+        EXPECT_TRUE(Has(r, "info: Loading the asset bundle: 0%,")) << c.name << "\n" << r.output;
+        EXPECT_FALSE(Has(r, "Loading the asset bundle: 100%")) << c.name << "\n" << r.output;
         EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << c.name << "\n" << r.output;
     }
 }
