@@ -10,9 +10,9 @@
 #include <tuple>
 
 #include "platform/core/RunState.h"
+#include "support/TempDir.h"
 #include "platform/net/WebRequest.h"
 #include "platform/net/WebRequests.h"
-#include "support/TempDir.h"
 #include "support/TestHttpServer.h"
 
 namespace engine {
@@ -31,7 +31,7 @@ void PollUntil(Condition done) {
 }
 
 class WebRequestTest : public ::testing::Test {
-public:
+  public:
     std::string Http(std::string_view path) const { return server_.Url(path); }
     std::string FileUrl(std::string_view name) const { return folder_.FileUrl(name); }
     std::string FilePath(std::string_view name) const { return (folder_.path() / name).string(); }
@@ -41,7 +41,7 @@ public:
         return closed.Url("/");
     }
 
-protected:
+  protected:
     WebRequestTest() {
         RunState::Reset();
         auto& routes = server_.Routes();
@@ -125,8 +125,8 @@ const Outcome kOutcomes[] = {
     {"ReadsFileUrl", [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("level 1.txt")); },
      WebRequestResult::Success, 0, "packaged", "", ""},
     {"ReadsAnAbsolutePathAsItsFileUrl",
-     [](const WebRequestTest& t) { return WebRequest::Get(t.FilePath("level 1.txt")); },
-     WebRequestResult::Success, 0, "packaged", "", ""},
+     [](const WebRequestTest& t) { return WebRequest::Get(t.FilePath("level 1.txt")); }, WebRequestResult::Success,
+     0, "packaged", "", ""},
     {"ReadsARelativePathFromTheWorkingFolder",
      [](const WebRequestTest& t) {
          return WebRequest::Get(std::filesystem::relative(t.FilePath("level 1.txt")).string());
