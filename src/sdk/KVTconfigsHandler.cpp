@@ -55,13 +55,6 @@ bool IsConfiguration(const std::string& text) {
     return true;
 }
 
-std::string PackagedDefault() {
-    const auto file =
-        VQConfigsParser::ReadPackagedTextNow(KVTconfigsHandler::DEFAULT_STORAGE_CONFIG_FILE_NAME);
-    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
-    return file.text;
-}
-
 // Provider i of the list is paired with the i-th member of the configuration, in text order.
 void ReportVersions(const JsonNode& configuration) {
     auto versions = std::make_shared<Metrova::StringDictionary>();
@@ -89,6 +82,15 @@ bool Find(const JsonNode& root, const std::string& provider, const std::string& 
 }  // namespace
 
 KVTconfigsHandler::Statics& KVTconfigsHandler::S() { return engine::PerRun<Statics>(); }
+
+std::string KVTconfigsHandler::PackagedDefault() {
+    const auto file = VQConfigsParser::ReadPackagedTextNow(DEFAULT_STORAGE_CONFIG_FILE_NAME);
+    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
+    // Stored all the same, as it is; without this line a damaged copy would only show as no offers.
+    if (!IsConfiguration(file.text))
+        engine::Debug::LogError("The packaged configuration " + file.path + " is not a configuration");
+    return file.text;
+}
 
 std::string KVTconfigsHandler::GetConfigs() {
     KVTStaticData::parse_app_config();

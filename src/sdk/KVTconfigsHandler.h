@@ -27,6 +27,9 @@ public:
     static void KVTConfigs();
     // Reads "app_config.json", posts the request and returns the answer's body, or "error".
     static std::string GetConfigs();
+    // The text of the packaged "default_storage_config.json", logged as an error when it is not a
+    // configuration; a file that cannot be read throws std::runtime_error.
+    static std::string PackagedDefault();
 
     // provider → "config" → param. All but GetParamToInt read jsonNode, so they need
     // KVTConfigs() to have run; GetParamToInt parses the stored text on each call.

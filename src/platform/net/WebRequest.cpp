@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/core/Debug.h"
 #include "platform/core/RunState.h"
@@ -37,11 +38,12 @@ std::string FormEncoded(std::string_view text) {
     return out;
 }
 
-// An absolute local path is requested as its file:// URL, percent-encoded; anything else as it is.
+// A local path (no scheme) is requested as the file:// URL of its absolute form, percent-encoded;
+// anything else as it is.
 std::string RequestUrl(const std::string& url) {
-    if (url.empty() || url.front() != '/') return url;
+    if (url.empty() || url.find("://") != std::string::npos) return url;
     std::string out = "file://";
-    for (unsigned char c : url) {
+    for (unsigned char c : std::filesystem::absolute(url).string()) {
         if (Unreserved(c) || c == '/')
             out += static_cast<char>(c);
         else

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -126,6 +127,11 @@ const Outcome kOutcomes[] = {
     {"ReadsAnAbsolutePathAsItsFileUrl",
      [](const WebRequestTest& t) { return WebRequest::Get(t.FilePath("level 1.txt")); }, WebRequestResult::Success,
      0, "packaged", "", ""},
+    {"ReadsARelativePathFromTheWorkingFolder",
+     [](const WebRequestTest& t) {
+         return WebRequest::Get(std::filesystem::relative(t.FilePath("level 1.txt")).string());
+     },
+     WebRequestResult::Success, 0, "packaged", "", ""},
     {"MissingFileIsConnectionError",
      [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("gone.txt")); },
      WebRequestResult::ConnectionError, 0, "", "gone.txt", ""},
