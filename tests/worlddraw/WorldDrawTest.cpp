@@ -1,6 +1,10 @@
 #include "WorldDrawTest.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cmath>
+#include <vector>
 
 #include "platform/render/MeshLibrary.h"
 #include "platform/system/Application.h"
@@ -56,6 +60,27 @@ engine::MeshRenderer* WorldDrawTest::AddModel(const std::string& name, const std
     auto* model = object->AddComponent<engine::MeshRenderer>();
     model->mesh = mesh;
     return model;
+}
+
+std::string WorldDrawTest::Png(int width, int height,
+                               const std::function<engine::Color(int x, int y)>& pixel) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const engine::Color c = pixel(x, y);
+            auto* p = static_cast<Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+            const float channels[4] = {c.r, c.g, c.b, c.a};
+            for (int i = 0; i < 4; ++i) p[i] = static_cast<Uint8>(std::lround(channels[i] * 255));
+        }
+    SDL_UnlockSurface(surface);
+    std::vector<char> buffer(static_cast<std::size_t>(width * height * 4 + 4096));
+    SDL_RWops* out = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    IMG_SavePNG_RW(surface, out, 0);
+    const auto size = static_cast<std::size_t>(SDL_RWtell(out));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    return {buffer.data(), size};
 }
 
 void WorldDrawTest::Draw() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ protected:
     static engine::Mesh Square(engine::Color color);
     engine::MeshRenderer* AddModel(const std::string& name, const std::string& mesh, engine::Vector3 position,
                                    engine::Vector3 scale = {1, 1, 1});
+    // A PNG image; `pixel` gives the colour at (x, y), rows from the top as image files keep them.
+    static std::string Png(int width, int height, const std::function<engine::Color(int x, int y)>& pixel);
     // Draws a frame and reads it back.
     void Draw();
     // The drawn pixel where the camera projects a world point.
