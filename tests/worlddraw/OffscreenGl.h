@@ -9,11 +9,13 @@ struct SDL_Window;
 
 namespace worlddraw_tests {
 
-// A hidden SDL window's OpenGL 3.3 core context, made current, drawing into an offscreen
-// framebuffer of the given size (colour and depth) whose pixels can be read back.
+// An SDL window's OpenGL 3.3 core context, made current, drawing into an offscreen framebuffer
+// of the given size (colour and depth) whose pixels can be read back. The window is hidden unless
+// it is to show what was drawn.
 class OffscreenGl {
 public:
-    OffscreenGl(int width, int height);
+    enum class Window { Hidden, Shown };
+    OffscreenGl(int width, int height, Window window = Window::Hidden);
     ~OffscreenGl();
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;
@@ -26,6 +28,11 @@ public:
     void Read();
     // The pixel at (x, y) from the lower left, as the engine counts screen positions.
     engine::Color At(int x, int y) const;
+    // Copies what was drawn to the shown window and swaps it onto the screen, without waiting for
+    // the display's refresh.
+    void Present();
+    // The driver, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
+    std::string renderer() const;
 
 private:
     int width_, height_;

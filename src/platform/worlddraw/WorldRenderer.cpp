@@ -78,6 +78,7 @@ void WorldRenderer::Draw(int width, int height) {
     stats_.triangles = 0;
     stats_.instances = 0;
     glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);  // what was drawn over the last frame may have clipped
     glClearColor(look_.sky.r, look_.sky.g, look_.sky.b, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
