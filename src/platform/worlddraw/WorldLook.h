@@ -4,9 +4,9 @@
 
 namespace engine {
 
-// The light and colours of the drawn world: a pale sky over the horizon, one low sun from ahead
-// and to the right with an ambient term that keeps the shade sides readable, and a haze toward
-// the far plane that lets the sea fade into the sky instead of ending at an edge.
+// The light and colours of the drawn world: a pale sky, one high sun over the right shoulder of a
+// camera that looks along +z, an ambient term that keeps the shaded sides readable, and a haze
+// toward the far plane that lets the sea fade into the sky instead of ending at an edge.
 struct WorldLook {
     Color sky{0.56f, 0.76f, 0.93f, 1};
     Vector3 towardSun = Vector3{0.35f, 0.85f, -0.4f}.Normalized();
