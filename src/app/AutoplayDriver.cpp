@@ -139,8 +139,8 @@ bool AutoplayDriver::TakeResult() {
             health = player->currentHealth;
             maxHealth = player->maxHealth;
         }
-        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
-                                       health, maxHealth));
+        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {:.2f}/{:.2f}", results_,
+                                       won ? "won" : "lost", health, maxHealth));
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;

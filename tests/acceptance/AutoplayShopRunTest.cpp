@@ -107,8 +107,8 @@ TEST(AutoplayShopRun, ARecordThatOpensTheShoonerBuysItAndSailsIt) {
     EXPECT_EQ(SavedString(dir, "CurrentShip"), "shooner");
 }
 
-// A long run: it ends, and no wait was given up on. (The 33rd visit once chose the shooner without buying it
-// and waited for ever.)
+// A long run: it ends, every result line gives the health with two decimals, and no wait was
+// given up on. (The 33rd visit once chose the shooner without buying it and waited for ever.)
 TEST(AutoplayShopRun, FiftyBattlesEndWithFiftyResults) {
     testing_support::TempDir data;
     const std::string dir = data.path().string();
@@ -117,7 +117,11 @@ TEST(AutoplayShopRun, FiftyBattlesEndWithFiftyResults) {
     ASSERT_EQ(r.exitCode, 0);
     EXPECT_NE(r.output.find("Autoplay: done after 50 results"), std::string::npos)
         << r.output.substr(r.output.size() - std::min<std::size_t>(r.output.size(), 4000));
+    int twoDecimals = 0;
+    ForEachMatch(r.output, "Autoplay: battle \\d+ (won|lost), health -?\\d+\\.\\d\\d/\\d+\\.\\d\\d\n",
+                 [&](const std::smatch&) { ++twoDecimals; });
     EXPECT_EQ(acceptance::AutoplayResults(r.output).size(), 50u);
+    EXPECT_EQ(twoDecimals, 50);
     EXPECT_EQ(r.output.find("Autoplay: gave up"), std::string::npos);
 }
 
