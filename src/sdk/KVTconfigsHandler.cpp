@@ -1,5 +1,6 @@
 #include "sdk/KVTconfigsHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -46,13 +47,18 @@ std::string RequestBody(const std::string& options) {
                         "\", \"configs\":" + options + "}");
 }
 
-// An answer worth storing: an object whose members each have "version" and a "config" object.
+// An answer worth storing: an object whose members each have a "version" text or number and a
+// "config" object, one of them for a provider the request asked for. What a "config" holds is
+// its reader's business.
 bool IsConfiguration(const std::string& text) {
     JsonNode root;
     if (!JsonNode::TryParse(text, root) || !root.IsObject()) return false;
-    for (const JsonNode& provider : root.Children())
-        if (!provider.HasKey("version") || !provider["config"].IsObject()) return false;
-    return true;
+    for (const JsonNode& provider : root.Children()) {
+        const JsonNode version = provider["version"];
+        if (!(version.IsString() || version.IsNumber()) || !provider["config"].IsObject()) return false;
+    }
+    const auto& asked = KVTStaticData::S().listProvider;
+    return std::ranges::any_of(asked, [&](const std::string& name) { return root.HasKey(name); });
 }
 
 // Provider i of the list is paired with the i-th member of the configuration, in text order.
@@ -100,6 +106,7 @@ std::string KVTconfigsHandler::GetConfigs() {
     auto request = engine::WebRequest::Post(host + data.url_wyn, RequestBody(data.options_wyn));
     request->SetRequestHeader("Content%20Type", "application/json");
     request->SetTimeout(data.url_timeOut);
+    request->SetMaxBodyBytes(MAX_ANSWER_BYTES);
     request->SendBlocking();
     if (request->TimedOut()) {
         engine::Debug::Log("timeOut превышен");
