@@ -24,7 +24,12 @@ constexpr float kRingRadius = 50;    // well inside the engaging distance
 constexpr int kSettleFrames = 10;
 }  // namespace
 
-EngagedBattle::EngagedBattle(int enemies) : run_(BenchOptions()) {
+EngagedBattle::EngagedBattle(int enemies, std::string assetsDir)
+    : run_([&] {
+          engine::EngineOptions options = BenchOptions();
+          options.assetsDir = std::move(assetsDir);
+          return options;
+      }()) {
     TimeTheStep();
     engine::PlayerPrefs::SetInt("countStart", 3);
     engine::SceneManager::SetBuildList(scenes::BuildList());

@@ -30,7 +30,8 @@ public:
         double frame = 0, step = 0;
     };
 
-    explicit EngagedBattle(int enemies);
+    // `assetsDir`: the packaged files the scene reads (images, sounds); none when empty.
+    explicit EngagedBattle(int enemies, std::string assetsDir = {});
 
     // Why the battle did not come up as asked; empty when it did.
     const std::string& error() const { return error_; }

@@ -16,7 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kWidth = 1280, kHeight = 720;
-constexpr int kWarmUpFrames = 60;  // every mesh and image of the fight has been drawn once by then
+// 12 s of battle: by then the gulls have all come (one every second at most) and every mesh and
+// image of the fight has been drawn once.
+constexpr int kWarmUpFrames = 600;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -43,7 +45,7 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
         state.SkipWithError(window.error().c_str());
         return;
     }
-    EngagedBattle battle(engaged);
+    EngagedBattle battle(engaged, NB_BENCH_ASSETS_DIR);  // the sea's image, the sprites
     if (!battle.error().empty()) {
         state.SkipWithError(battle.error().c_str());
         return;
@@ -62,13 +64,15 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
         window.Present();
     }
     const engine::WorldDrawStats warm = renderer->stats();
+    AllocationCount::Watch();
     double simulation = 0, drawing = 0, presenting = 0, bareDrawing = 0, calls = 0, triangles = 0,
-           bareCalls = 0, bareTriangles = 0, allocations = 0;
+           bareCalls = 0, bareTriangles = 0, allocations = 0, driverAllocations = 0;
     for (auto _ : state) {
         const double step = battle.Frame().frame;
-        const std::uint64_t allocationsBefore = AllocationCount::Now();
+        const std::uint64_t ownBefore = AllocationCount::own(), driverBefore = AllocationCount::driver();
         const double draw = TimedDraw([&] { renderer->Draw(kWidth, kHeight); });
-        allocations += static_cast<double>(AllocationCount::Now() - allocationsBefore);
+        allocations += static_cast<double>(AllocationCount::own() - ownBefore);
+        driverAllocations += static_cast<double>(AllocationCount::driver() - driverBefore);
         const Clock::time_point swap = Clock::now();
         window.Present();
         presenting += Since(swap);
@@ -87,6 +91,7 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
             return;
         }
     }
+    AllocationCount::StopWatching();
     const double frames = static_cast<double>(state.iterations());
     state.counters["engaged"] = engaged;
     state.counters["simulation_us"] = simulation / frames * 1e6;
@@ -99,6 +104,7 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
     state.counters["bare_triangles"] = bareTriangles / frames;
     state.counters["vs_bare_frame"] = drawing / bareDrawing;
     state.counters["draw_allocations_per_frame"] = allocations / frames;
+    state.counters["driver_allocations_per_frame"] = driverAllocations / frames;
     state.counters["mesh_uploads"] = renderer->stats().meshUploads;
     state.counters["texture_uploads"] = renderer->stats().textureUploads;
     state.counters["uploads_after_warm_up"] = renderer->stats().meshUploads +
