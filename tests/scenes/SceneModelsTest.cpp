@@ -283,6 +283,30 @@ TEST_F(SceneModelsTest, TheOlderShipsHullsFillTheCollidersTheirTypesSet) {
     }
 }
 
+// A flat picture faces the sky with its up along where its owner points; in the battle the
+// target arrow turns toward the nearest enemy and the wind indicator into the wind.
+TEST_F(SceneModelsTest, TheArrowsPicturesLieFlatPointingAlongTheirOwnersForwardAxes) {
+    engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
+    engine->StepSeconds(12);
+    struct Picture {
+        const char* path;
+        const char* owner;
+    };
+    for (const Picture& p :
+         {Picture{"Ship/TargetArrow/Picture", "Ship/TargetArrow"},
+          Picture{"Ship/WindShow/Arrow0", "Ship/WindShow"}, Picture{"Ship/WindShow/Arrow4", "Ship/WindShow"},
+          Picture{"Ship/WindShow/WindBack/Picture", "Ship/WindShow/WindBack"}}) {
+        SCOPED_TRACE(p.path);
+        ASSERT_NE(FindAny(p.path), nullptr);
+        const engine::Transform& picture = FindAny(p.path)->transform();
+        const engine::Transform& owner = FindAny(p.owner)->transform();
+        EXPECT_LT(Vector3::Angle(picture.up(), owner.forward()), 0.5f);
+        EXPECT_LT(Vector3::Angle(-picture.forward(), Vector3::Up()), 10) << "faces the sky";
+    }
+    EXPECT_GT(Vector3::Angle(FindAny("Ship/TargetArrow")->transform().forward(), Vector3::Forward()), 1)
+        << "the arrow turned";
+}
+
 // Each ship the hangar flies the camera to stands in the middle of the view, bobbing.
 TEST_F(SceneModelsTest, TheHangarFliesTheCameraToEachShipsModel) {
     engine->Boot(0);
