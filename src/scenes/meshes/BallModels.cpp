@@ -13,12 +13,12 @@ engine::Mesh CannonBallMesh(float radius) {
     return mesh.Build();
 }
 
+// It stands just outside the hull's side, so its breech reaches back into the hull.
 engine::Mesh CannonMesh() {
     MeshBuilder mesh;
     mesh.SetColor({0.12f, 0.12f, 0.13f, 1});
-    mesh.Frustum({0, 0, -1}, {0, 0, 2.6f}, 0.45f, 0.3f, 8);
-    mesh.SetColor({0.4f, 0.25f, 0.12f, 1});
-    mesh.Box({0, -0.5f, -0.3f}, {1.1f, 0.5f, 1.6f});
+    mesh.Frustum({0, 0, -2.2f}, {0, 0, 3.6f}, 0.45f, 0.3f, 8);
+    mesh.Ball({0, 0, -2.2f}, 0.45f);
     return mesh.Build();
 }
 

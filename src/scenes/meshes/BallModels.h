@@ -6,7 +6,7 @@ namespace scenes {
 // A cannonball of iron, its surface on the sphere of `radius` round its origin (its collider).
 engine::Mesh CannonBallMesh(float radius);
 
-// A gun: a barrel along +z (the way it fires) on a carriage.
+// A gun's barrel along +z, the way it fires, its muzzle just ahead of its origin.
 engine::Mesh CannonMesh();
 
 // The streak of smoke a ball leaves: from its origin back along -z for one unit, tapering to
