@@ -66,11 +66,11 @@ std::vector<engine::Ref<GameObject>> GunRow(const char* name, GameObject& model,
 }
 
 ShipParams BuildModel(GameObject& ship, ShipType type) {
-    const ShipLayout m = PlayerShipLayout(type);
+    const ShipLayout layout = PlayerShipLayout(type);
     ShipParams params;
     params.shipType = type;
     params.name = ShipAssets::Get(type)->ShipName;
-    params.vCollider = m.hull;
+    params.vCollider = layout.hull;
     std::string name = params.name;
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     GameObject* model = Part(name, ship, {});
@@ -79,17 +79,17 @@ ShipParams BuildModel(GameObject& ship, ShipType type) {
     const ShipModelParts parts = BuildShipModel(*model, type);
     params.tMasSails = parts.sails;
     params.tFlag = parts.flag;
-    const float deck = m.deck();
-    const float stern = -m.hull.z / 2;
+    const float deck = layout.deck();
+    const float stern = -layout.hull.z / 2;
     params.tHandWheel = Part("HelmWheel", *model, {0, deck + 1.5f, stern + 3});
     params.tKill = Part("Rudder", *model, {0, -deck / 2, stern});
-    params.tCamCentre = Part("CamCentre", *model, {0, m.mastHeight, stern * 4});
+    params.tCamCentre = Part("CamCentre", *model, {0, layout.mastHeight, stern * 4});
     params.tCamCentre->transform().SetLocalEulerAngles({15, 0, 0});
-    params.tCamLeft = Part("CamLeft", *model, {-m.hull.z * 1.5f, m.mastHeight * 0.6f, 0});
-    params.tCamRight = Part("CamRight", *model, {m.hull.z * 1.5f, m.mastHeight * 0.6f, 0});
+    params.tCamLeft = Part("CamLeft", *model, {-layout.hull.z * 1.5f, layout.mastHeight * 0.6f, 0});
+    params.tCamRight = Part("CamRight", *model, {layout.hull.z * 1.5f, layout.mastHeight * 0.6f, 0});
     params.gunAiming = Part("GunAiming", *model, {0, deck, 0});
-    params.tGunLeft = GunRow("GunsLeft", *model, m, -1);
-    params.tGunRight = GunRow("GunsRight", *model, m, 1);
+    params.tGunLeft = GunRow("GunsLeft", *model, layout, -1);
+    params.tGunRight = GunRow("GunsRight", *model, layout, 1);
     return params;
 }
 
