@@ -117,6 +117,7 @@ bool AudioSource::RenderVoice(Voice& voice, bool looping, float* out, int frames
 }
 
 void AudioSource::Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause) {
+    if (state_ == State::Stopped && oneShots_.empty()) return;  // nothing sounds (Play starts afresh)
     if (globalPause) {
         // Held where they are; they come back from silence, without a click.
         lastGain_ = 0;
