@@ -17,11 +17,19 @@ constexpr int kMaxQueuedFrames = static_cast<int>(AudioDevice::kMaxQueuedSeconds
 void LogSilent(const char* what) {
     Debug::LogWarning(fmt::format("Audio: {} ({}); the run goes on silent", what, SDL_GetError()));
 }
+
+// SDL's own state (its error texts, hints) goes with the last of its subsystems, so that nothing
+// is left when nobody else (a window) uses SDL.
+void QuitAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+}
 }  // namespace
 
 AudioDevice::AudioDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         LogSilent("no sound system");
+        QuitAudio();
         return;
     }
     SDL_AudioSpec wanted{};
@@ -34,7 +42,7 @@ AudioDevice::AudioDevice() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device_ == 0) {
         LogSilent("no sound device");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        QuitAudio();
         return;
     }
     lead_.assign(obtained.samples, 0.0f);
@@ -51,7 +59,7 @@ AudioDevice::~AudioDevice() {
     // The run's mixer goes with its run: unsubscribe only while it is still there.
     if (RunState::Current().id() == run_) AudioMixer::Get().blockMixed.Unsubscribe(connection_);
     SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    QuitAudio();
 }
 
 double AudioDevice::queuedSeconds() const {
