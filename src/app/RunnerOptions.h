@@ -36,6 +36,9 @@ std::string RunnerUsage();
 // Whether the --scene of `options` (if any) is one of `openable`, the scenes the game can open;
 // otherwise sets `error`.
 bool CheckScene(const RunnerOptions& options, const std::vector<std::string>& openable, std::string& error);
+// Whether the --data-dir of `options` (if any) is a folder, making it when missing; otherwise sets
+// `error`. A folder that exists but cannot be written is one: the run reads it and plays on.
+bool CheckDataDir(const RunnerOptions& options, std::string& error);
 // How the Java VM of the stand-ins is started for these options: the built jar, the ad device and
 // the journal as system properties.
 engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options);

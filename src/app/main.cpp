@@ -18,6 +18,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/java/JavaVirtualMachine.h"
+#include "platform/store/DataFolderLock.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneCustomCode.h"
@@ -33,6 +35,10 @@ std::unique_ptr<engine::AudioDevice> OpenAudioDeviceIfWindowed(bool windowed) {
     if (!device->ok()) return nullptr;  // it logged why; the run goes on silent
     return device;
 }
+
+// Exit statuses besides 0 and 2 (a bad option).
+constexpr int kSettingsUnsaved = 3;  // changes to the settings could not be written by the end
+constexpr int kDataFolderInUse = 4;  // another run holds the data folder
 
 }  // namespace
 
@@ -50,6 +56,23 @@ int main(int argc, char** argv) {
     if (!CheckScene(*options, scenes::OpenableScenes(), error)) {
         std::cerr << "navalbattle: " << error << "\n" << RunnerUsage();
         return 2;
+    }
+
+    if (!CheckDataDir(*options, error)) {
+        std::cerr << "navalbattle: " << error << "\n" << RunnerUsage();
+        return 2;
+    }
+    // Taken before the engine opens the store, so that a second run changes nothing in the folder.
+    std::optional<engine::DataFolderLock> folderLock;
+    if (!options->dataDir.empty()) {
+        folderLock.emplace(options->dataDir);
+        if (folderLock->state() == engine::DataFolderLock::State::InUse) {
+            std::cerr << fmt::format(
+                "navalbattle: the data folder {} is in use by process {}; one run at a time "
+                "can use it\n",
+                options->dataDir, folderLock->Holder());
+            return kDataFolderInUse;
+        }
     }
 
     engine::EngineOptions engineOptions;
@@ -81,6 +104,11 @@ int main(int argc, char** argv) {
     if (options->dataDir.empty())
         engine::Debug::LogWarning(
             "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");
+    else if (folderLock->state() == engine::DataFolderLock::State::Failed)
+        engine::Debug::LogWarning(
+            fmt::format("Settings: cannot lock the data folder ({}); another run could use it "
+                        "at the same time",
+                        folderLock->Problem()));
 
     auto& facts = engine::Application::Facts();
     if (options->screenWidth) {
@@ -119,5 +147,11 @@ int main(int argc, char** argv) {
             fmt::format("Audio: {:.3f} s written to {}; the run lasted {:.3f} s",
                         static_cast<double>(audioOut->framesWritten()) / engine::AudioMixer::kSampleRate,
                         options->audioOut, engine::Time::realtimeSinceStartup()));
+    if (const std::size_t unsaved = engine::PlayerPrefs::Store().UnsavedChanges(); unsaved > 0) {
+        engine::Debug::LogError(
+            fmt::format("Settings: {} changes could not be written to the data folder {} and are lost",
+                        unsaved, options->dataDir));
+        return kSettingsUnsaved;
+    }
     return 0;
 }

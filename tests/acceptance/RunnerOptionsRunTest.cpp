@@ -10,6 +10,7 @@ using acceptance::RunApp;
 TEST(RunnerOptionsRun, AValueTheRunCannotUseExitsWithTwoAndSaysWhy) {
     testing_support::TempDir data;
     const std::string dataDir = data.path().string();
+    const std::string file = data.Write("a-file", "not a folder").string();
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -22,8 +23,17 @@ TEST(RunnerOptionsRun, AValueTheRunCannotUseExitsWithTwoAndSaysWhy) {
         {{"--log", dataDir}, "navalbattle: cannot open the log file " + dataDir},
         {{"--ads", "sometimes"},
          "navalbattle: bad value for --ads: sometimes (expected ready, none, fail or disabled)"},
+        {{"--assets", dataDir + "/no/such/folder"},
+         "navalbattle: bad value for --assets: " + dataDir +
+             "/no/such/folder (expected a folder of the app's packaged files: no such folder)"},
+        {{"--server", "http://127.0.0.1:65536"},
+         "navalbattle: bad value for --server: http://127.0.0.1:65536"},
         {{"--native-journal", dataDir + "/no/such/folder/journal.jsonl"},
          "navalbattle: cannot open the native journal " + dataDir + "/no/such/folder/journal.jsonl"},
+        {{"--data-dir", file},
+         "navalbattle: bad value for --data-dir: " + file + " (expected a folder, not a file)"},
+        {{"--data-dir", file + "/sub"},
+         "navalbattle: bad value for --data-dir: " + file + "/sub (expected a folder that can be created: "},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"--fast", "--seconds", "1", "--data-dir", dataDir};

@@ -13,7 +13,8 @@ public:
     AudioClip(std::string name, int frequency, int channels, std::vector<float> samples);
 
     // A sound file (WAV, Ogg Vorbis, FLAC, read with libsndfile); null when its header cannot be
-    // read. A file read before in this run, unchanged since, gives the same clip again.
+    // read, which the first time in a run logs an error naming the file. A file read before in
+    // this run, unchanged since, gives the same clip again.
     static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string name);
 
     const std::string& name() const { return name_; }

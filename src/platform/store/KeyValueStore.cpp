@@ -14,6 +14,7 @@ bool KeyValueStore::Open(const std::string& dataDir, std::chrono::milliseconds l
     values_.clear();
     changed_.clear();
     clearAll_ = false;
+    opened_ = true;
     database_ = PrefsDatabase::Open(dataDir, values_, lockWait);
     return database_ != nullptr;
 }
@@ -56,6 +57,10 @@ void KeyValueStore::DeleteAll() {
     values_.clear();
     changed_.clear();
     clearAll_ = true;
+}
+
+std::size_t KeyValueStore::UnsavedChanges() const {
+    return opened_ ? changed_.size() + (clearAll_ ? 1 : 0) : 0;
 }
 
 bool KeyValueStore::Save() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <set>
 #include <string>
@@ -51,6 +52,11 @@ public:
     // asks for a save at the batch's end, and returns true.
     bool Save();
 
+    // The changes since the last save that worked: keys set or deleted, and a DeleteAll. They
+    // count only for a store opened on a folder (one that was never opened keeps everything in
+    // memory by design), also when its file could not be used.
+    std::size_t UnsavedChanges() const;
+
 private:
     friend class SaveBatch;
 
@@ -63,6 +69,7 @@ private:
     bool clearAll_ = false;          // DeleteAll since the last save
     int batches_ = 0;                // SaveBatch objects alive
     bool saveAsked_ = false;         // a Save came while they lived
+    bool opened_ = false;            // Open was called: the values belong in a file
     std::unique_ptr<PrefsDatabase> database_;
 };
 

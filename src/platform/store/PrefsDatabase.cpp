@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -50,6 +51,27 @@ bool IsDamage(const SqliteError& error) {
 }
 
 bool IsLock(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+// The log is copied into the file once it holds this many pages (a save writes one or two), and
+// cut back to their size when it starts over: a small, bounded log on a small disk, and only one
+// save in that many pays for the copy's flushes.
+constexpr int kLogPages = 32;
+constexpr int kPageBytes = 4096;
+
+// A URI that opens the file read-only as a file that nothing changes: no lock, no log.
+std::string ImmutableUri(const fs::path& path) {
+    std::error_code noWorkingFolder;
+    fs::path full = fs::absolute(path, noWorkingFolder);
+    if (noWorkingFolder) full = path;  // SQLite takes it as relative, as the store did
+    std::string uri = "file:";
+    for (const char c : full.lexically_normal().string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + "?immutable=1";
+}
 
 // A sound row's value as its kind.
 PrefValue ReadValue(std::string_view kind, const SqliteStatement& row, int column) {
@@ -135,23 +157,44 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& dataDir, P
     }
 }
 
-std::unique_ptr<PrefsDatabase> PrefsDatabase::Load(const fs::path& path, PrefMap& values,
-                                                   std::chrono::milliseconds lockWait) {
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Connect(const std::string& name, const fs::path& path,
+                                                      int flags, std::chrono::milliseconds lockWait) {
     sqlite3* handle = nullptr;
-    const int result =
-        sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &handle, flags, nullptr);
     std::unique_ptr<PrefsDatabase> database(
         new PrefsDatabase(handle, path, lockWait));  // closes the handle on failure
     if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(handle));
     sqlite3_busy_timeout(handle, static_cast<int>(lockWait.count()));
-    database->EnsureLayout();
+    return database;
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::Load(const fs::path& path, PrefMap& values,
+                                                   std::chrono::milliseconds lockWait) {
+    auto database = Connect(path.string(), path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, lockWait);
+    try {
+        database->EnsureLayout();
+    } catch (const SqliteError& e) {
+        // A file in write-ahead-log mode in a folder that cannot be written: SQLite cannot make the
+        // log's index there (it can only use one that a killed run left), so the file is read as
+        // it stands, without its log.
+        if (e.Code() != SQLITE_CANTOPEN || !database->ReadOnly()) throw;
+        database = Connect(ImmutableUri(path), path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lockWait);
+        database->EnsureLayout();
+    }
     PrefMap rows = database->ReadRows();
     // Switched after reading, so that a file found damaged is moved aside as it was.
     database->UseWriteAheadLog();
-    database->statements_ = std::make_unique<Statements>(handle);
+    database->statements_ = std::make_unique<Statements>(database->db_.get());
+    if (database->ReadOnly()) {
+        Debug::LogError(fmt::format(
+            "Settings: {} is read-only: saves cannot be written; the changes stay in memory", path.string()));
+        database->failing_ = true;  // every commit will fail, and that is said now
+    }
     values = std::move(rows);
     return database;
 }
+
+bool PrefsDatabase::ReadOnly() const { return sqlite3_db_readonly(db_.get(), "main") == 1; }
 
 // An empty file gets the table; a prefs table needs the three columns (more are allowed).
 void PrefsDatabase::EnsureLayout() {
@@ -226,17 +269,19 @@ void PrefsDatabase::UseWriteAheadLog() {
         if (IsDamage(e)) throw;
     }
     SqliteStatement::Execute(db_.get(), "PRAGMA synchronous = NORMAL");
+    SqliteStatement::Execute(db_.get(), fmt::format("PRAGMA wal_autocheckpoint = {}", kLogPages));
+    SqliteStatement::Execute(db_.get(),
+                             fmt::format("PRAGMA journal_size_limit = {}", kLogPages * kPageBytes));
 }
 
 bool PrefsDatabase::Commit(const PrefMap& values, const std::set<std::string>& changed, bool clearAll) {
-    try {
-        statements_->begin.Run();
-        WriteChanges(values, changed, clearAll);
-        statements_->commit.Run();
-    } catch (const SqliteError& e) {
-        if (sqlite3_get_autocommit(db_.get()) == 0)
-            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        FailedCommit(e.Code(), e.what());
+    std::optional<SqliteError> failure = TryCommit(values, changed, clearAll);
+    // A full disk may leave the log no room to grow while the log's own room is enough: once its
+    // frames are in the file, the next transaction writes the log from its start again.
+    if (failure && failure->Code() == SQLITE_FULL && CopyLogIntoFile())
+        failure = TryCommit(values, changed, clearAll);
+    if (failure) {
+        FailedCommit(failure->Code(), failure->what());
         return false;
     }
     if (std::exchange(failing_, false)) {
@@ -244,6 +289,25 @@ bool PrefsDatabase::Commit(const PrefMap& values, const std::set<std::string>& c
         Debug::Log(fmt::format("Settings: saving to {} works again", path_.string()));
     }
     return true;
+}
+
+std::optional<SqliteError> PrefsDatabase::TryCommit(const PrefMap& values,
+                                                    const std::set<std::string>& changed, bool clearAll) {
+    try {
+        statements_->begin.Run();
+        WriteChanges(values, changed, clearAll);
+        statements_->commit.Run();
+        return std::nullopt;
+    } catch (const SqliteError& e) {
+        if (sqlite3_get_autocommit(db_.get()) == 0)
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return e;
+    }
+}
+
+bool PrefsDatabase::CopyLogIntoFile() {
+    return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+           SQLITE_OK;
 }
 
 void PrefsDatabase::FailedCommit(int code, const std::string& message) {

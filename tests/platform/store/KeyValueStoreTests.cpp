@@ -1,7 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <climits>
 #include <string>
@@ -9,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/store/KilledChild.h"
 #include "platform/store/PrefValue.h"
 #include "platform/store/StoreTest.h"
 
@@ -233,35 +230,19 @@ TEST_F(StoreTest, AReadOnlyFileIsReadAndLoggedOnce) {
 
 // A child process saves and is killed with the file still open; the parent reads the save back.
 TEST_F(StoreTest, ASaveSurvivesAKilledProcess) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
+    KilledChild child([this](const KilledChild::Answer& answer) {
         KeyValueStore store;
         bool saved = store.Open(Folder());
         for (int hit = 1; hit <= 100 && saved; ++hit) {
             store.SetInt("damage", hit);
             saved = store.Save();
         }
-        const char answer = saved ? 'y' : 'n';
-        if (write(ready[1], &answer, 1) != 1) _exit(1);
-        pause();  // killed here
-        _exit(0);
-    }
-    close(ready[1]);
-    char answer = 0;
-    const bool answered = read(ready[0], &answer, 1) == 1;
-    close(ready[0]);
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(answered);
-    EXPECT_EQ(answer, 'y');
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        answer(saved);
+    });
+    EXPECT_TRUE(child.Succeeded());
+    EXPECT_TRUE(child.Kill());
 
-    // The saves were still in the write-ahead log alone: no one had copied them into the file.
+    // The file was still open: its write-ahead log held the saves not yet copied into the file.
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / "prefs.db-wal"));
     EXPECT_EQ(OpenStore()->GetInt("damage"), 100);
 }
