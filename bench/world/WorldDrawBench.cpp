@@ -9,6 +9,7 @@
 #include "EngagedBattle.h"
 #include "platform/system/Application.h"
 #include "platform/worlddraw/WorldRenderer.h"
+#include "scenes/Models.h"
 #include "worlddraw/OffscreenGl.h"
 
 namespace {
@@ -35,7 +36,8 @@ double TimedDraw(auto&& draw) {
 // a window's offscreen framebuffer: the engine's frame, the world renderer's drawing and the
 // presenting (the copy to the window and its swap), each timed. After every
 // frame the same view is baked into one mesh per image and drawn again as the bare frame (the
-// baking is not timed). The iteration's time is the world renderer's drawing.
+// baking and a first draw of what was baked are not timed). The iteration's time is the world renderer's
+// drawing.
 void BM_WorldDrawBattleFrame(benchmark::State& state) {
     const int engaged = static_cast<int>(state.range(0));
     engine::Application::Facts().screenWidth = kWidth;
@@ -52,6 +54,7 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
     }
     engine::Application::Facts().screenWidth = kWidth;
     engine::Application::Facts().screenHeight = kHeight;
+    scenes::InstallModels();  // as the app's start does
     auto renderer = std::make_unique<engine::WorldRenderer>();
     BakedFrame bare;
     if (!renderer->error().empty()) {
@@ -77,6 +80,7 @@ void BM_WorldDrawBattleFrame(benchmark::State& state) {
         window.Present();
         presenting += Since(swap);
         bare.Bake();
+        bare.Draw(kWidth, kHeight);  // the driver finishes taking the baked buffers in on their first use
         glFinish();
         bareDrawing += TimedDraw([&] { bare.Draw(kWidth, kHeight); });
         state.SetIterationTime(draw);
