@@ -1,6 +1,7 @@
 #include "OffscreenGl.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -53,6 +54,19 @@ void OffscreenGl::Read() {
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+}
+
+bool OffscreenGl::SavePng(const std::string& path) const {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!image) return false;
+    const auto row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(
+            &pixels_[row * static_cast<std::size_t>(height_ - 1 - y)], row,
+            static_cast<std::uint8_t*>(image->pixels) + static_cast<std::ptrdiff_t>(y) * image->pitch);
+    const bool saved = IMG_SavePNG(image, path.c_str()) == 0;
+    SDL_FreeSurface(image);
+    return saved;
 }
 
 void OffscreenGl::Present() {

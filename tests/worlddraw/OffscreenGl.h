@@ -28,6 +28,8 @@ public:
     void Read();
     // The pixel at (x, y) from the lower left, as the engine counts screen positions.
     engine::Color At(int x, int y) const;
+    // Writes what was read to a PNG file (rows from the top, as image files keep them).
+    bool SavePng(const std::string& path) const;
     // Copies what was drawn to the shown window and swaps it onto the screen, without waiting for
     // the display's refresh.
     void Present();

@@ -1,0 +1,112 @@
+#include "GameWorldTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "platform/render/Camera.h"
+#include "platform/render/MeshLibrary.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/system/Application.h"
+
+namespace worlddraw_tests {
+
+namespace {
+
+float Gap(engine::Color a, engine::Color b) {
+    return std::max({std::fabs(a.r - b.r), std::fabs(a.g - b.g), std::fabs(a.b - b.b)});
+}
+
+void ModelsOf(engine::GameObject& object, std::vector<engine::MeshRenderer*>& out) {
+    for (engine::MeshRenderer* model : object.GetComponents<engine::MeshRenderer>()) out.push_back(model);
+    for (engine::Transform* child : object.transform().children()) ModelsOf(child->gameObject(), out);
+}
+
+}  // namespace
+
+std::unique_ptr<OffscreenGl> GameWorldTest::gl;
+
+void GameWorldTest::SetUpTestSuite() { gl = std::make_unique<OffscreenGl>(kWidth, kHeight); }
+
+void GameWorldTest::TearDownTestSuite() { gl.reset(); }
+
+void GameWorldTest::SetUp() {
+    AppTest::SetUp();
+    ASSERT_TRUE(gl->error().empty()) << gl->error();
+    StartApp();
+    engine::Application::Facts().screenWidth = kWidth;
+    engine::Application::Facts().screenHeight = kHeight;
+    renderer = std::make_unique<engine::WorldRenderer>();
+    ASSERT_TRUE(renderer->error().empty()) << renderer->error();
+}
+
+void GameWorldTest::TearDown() {
+    renderer.reset();
+    AppTest::TearDown();
+}
+
+void GameWorldTest::Draw() {
+    renderer->Draw(kWidth, kHeight);
+    gl->Read();
+}
+
+void GameWorldTest::SaveScreenshot(const std::string& name) const {
+    std::filesystem::create_directories(NB_SCREENSHOT_DIR);
+    EXPECT_TRUE(gl->SavePng(std::string(NB_SCREENSHOT_DIR) + "/" + name + ".png")) << name;
+}
+
+bool GameWorldTest::PixelAt(engine::Vector3 world, engine::Color& pixel) const {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return false;
+    const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+    if (screen.z <= camera->nearClipPlane || screen.x < 0 || screen.y < 0 || screen.x >= kWidth ||
+        screen.y >= kHeight)
+        return false;
+    pixel = gl->At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return true;
+}
+
+bool GameWorldTest::ShowsAt(engine::GameObject& object, engine::Vector3 world) {
+    std::vector<engine::MeshRenderer*> models;
+    ModelsOf(object, models);
+    engine::Color shown, hidden;
+    Draw();
+    if (!PixelAt(world, shown)) return false;
+    for (engine::MeshRenderer* model : models) model->SetEnabled(false);
+    Draw();
+    PixelAt(world, hidden);
+    for (engine::MeshRenderer* model : models) model->SetEnabled(true);
+    Draw();
+    return Gap(shown, hidden) > 0.02f;
+}
+
+std::vector<engine::Color> GameWorldTest::ColoursOf(const engine::GameObject& object) {
+    std::vector<engine::Color> colours;
+    std::vector<engine::MeshRenderer*> models;
+    ModelsOf(const_cast<engine::GameObject&>(object), models);
+    for (const engine::MeshRenderer* model : models)
+        if (const engine::Mesh* mesh = engine::MeshLibrary::Find(model->mesh))
+            for (const engine::MeshVertex& v : mesh->vertices)
+                if (std::none_of(colours.begin(), colours.end(),
+                                 [&](engine::Color c) { return c == v.color; }))
+                    colours.push_back(v.color);
+    return colours;
+}
+
+bool GameWorldTest::OnColours(engine::Color pixel, const std::vector<engine::Color>& colours) const {
+    const engine::WorldLook& look = renderer->look();
+    for (const engine::Color c : colours)
+        for (float facing = 0; facing <= 1.0001f; facing += 0.02f) {
+            const engine::Color lit{c.r * std::min(look.ambient.r + look.sunlight.r * facing, 1.0f),
+                                    c.g * std::min(look.ambient.g + look.sunlight.g * facing, 1.0f),
+                                    c.b * std::min(look.ambient.b + look.sunlight.b * facing, 1.0f), 1};
+            if (Gap(pixel, lit) < 0.04f) return true;
+        }
+    return false;
+}
+
+bool GameWorldTest::SeaOrSky(engine::Color pixel) const {
+    return Gap(pixel, renderer->look().sky) < 0.03f || (pixel.b > pixel.r + 0.15f && pixel.b > pixel.g);
+}
+
+}  // namespace worlddraw_tests
