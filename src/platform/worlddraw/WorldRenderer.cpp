@@ -193,18 +193,18 @@ void WorldRenderer::Submit() {
     glUseProgram(0);
 }
 
-// The frame's copies in draw order, in one write; the buffer grows (never shrinks) as needed.
+// The frame's copies in draw order, in one write. The buffer's storage is renewed first (it grows,
+// never shrinks), so that the write need not wait for the last frame's draws to be done with it.
 void WorldRenderer::UploadInstances() {
     instances_.clear();
     for (const Queued& q : queue_) instances_.push_back(q.instance);
+    if (instances_.empty()) return;
+    instanceCapacity_ = std::max(instances_.size(), instanceCapacity_);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-    const auto bytes = static_cast<GLsizeiptr>(instances_.size() * sizeof(DrawInstance));
-    if (instances_.size() > instanceCapacity_) {
-        instanceCapacity_ = std::max(instances_.size(), 2 * instanceCapacity_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(DrawInstance)),
-                     nullptr, GL_STREAM_DRAW);
-    }
-    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances_.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_ * sizeof(DrawInstance)), nullptr,
+                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances_.size() * sizeof(DrawInstance)),
+                    instances_.data());
 }
 
 }  // namespace engine
