@@ -47,7 +47,8 @@ OffscreenGl::~OffscreenGl() {
         SDL_GL_DeleteContext(context_);
     }
     if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL's video stays up to the end of the process: closing the display would unload the GL
+    // driver, whose per-process state LeakSanitizer could then no longer tell by its library.
 }
 
 void OffscreenGl::Read() {
