@@ -147,6 +147,10 @@ public:
     void SetValue(float v);  // clamped (and rounded); raises onValueChanged on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
+    // A finger on the slider at a screen point: when it can be worked, it takes the value there,
+    // from minValue at the left edge of its object's rectangle to maxValue at the right (as
+    // SetValue does).
+    void SetValueAt(Vector2 screenPoint);
 
 private:
     float Constrain(float v) const;
