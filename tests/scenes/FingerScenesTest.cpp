@@ -99,7 +99,8 @@ TEST_F(FingerScenesTest, TheVolumeSliderFollowsAFingerAndFlipsTheSoundSwitchAtZe
     ClearTheMenu();
     Tap(CentreOf("Canvas/Settings"));
     ASSERT_TRUE(Shows("Canvas/SettingsPanel/SoundVolume"));
-    const auto* bar = GameObject::Find("Canvas/SettingsPanel/SoundVolume")->GetComponent<engine::RectTransform>();
+    const auto* bar =
+        GameObject::Find("Canvas/SettingsPanel/SoundVolume")->GetComponent<engine::RectTransform>();
     const engine::RectTransform::ScreenRect track = bar->ScreenRectangle();
     const float y = track.center().y;
     Swipe({track.center(), {track.min.x + (track.max.x - track.min.x) * 0.2f, y}});
