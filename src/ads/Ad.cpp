@@ -1,5 +1,7 @@
 #include "ads/Ad.h"
 
+#include <utility>
+
 #include "ads/NativeBridge.h"
 #include "ads/VQEvents.h"
 #include "platform/core/FrameHooks.h"
@@ -26,6 +28,7 @@ AdEvents& Events() { return engine::PerRun<AdEvents>(); }
 struct DisableAdWatch {
     bool waiting = false;
     double deadline = 0;
+    bool timedOut = false;  // the last request was finished here; its answer may still come
 
     DisableAdWatch() {
         engine::FrameHooks::Add(engine::FrameStage::NativeMessages, [this] {
@@ -34,6 +37,7 @@ struct DisableAdWatch {
             if (!Ad::S().disablingAdsIsInProgress) return;
             Facade::S().vqLogger.LogWarning("Disable Ads got no answer in time");
             Ad::OnFinishDisableAd(false);
+            timedOut = true;
         });
     }
 };
@@ -66,7 +70,12 @@ void Ad::OnCrossClicked() {
 }
 
 void Ad::OnFinishDisableAd(bool success) {
-    Watch().waiting = false;
+    auto& watch = Watch();
+    if (std::exchange(watch.timedOut, false)) {
+        Facade::S().vqLogger.LogWarning("Disable Ads answer came after its time-out and is ignored");
+        return;
+    }
+    watch.waiting = false;
     UnlockCross();
     FinishDisableAd().Raise(success);
     S().disablingAdsIsInProgress = false;
@@ -107,6 +116,8 @@ bool Ad::Banner::IsAdDisabled() { return NativeBridge::IsAdDisabled(); }
 
 void Ad::Banner::DisableAd() {
     auto& s = Ad::S();
+    auto& watch = Watch();
+    watch.timedOut = false;  // an answer from now on is this request's
     s.disablingAdsIsInProgress = true;
     const bool taken = NativeBridge::DisableAd(Facade::S().currentHolonName);
     if (!s.disablingAdsIsInProgress) return;  // answered during the call
@@ -114,7 +125,6 @@ void Ad::Banner::DisableAd() {
         OnFinishDisableAd(false);
         return;
     }
-    auto& watch = Watch();
     watch.waiting = true;
     watch.deadline = engine::Time::realtimeSinceStartup() + kDisableAdAnswerTimeout;
 }

@@ -25,7 +25,8 @@ public:
 
     static void OnAdUnknownEvent();
     static void OnCrossClicked();
-    // Unlocks the cross, raises FinishDisableAd, then clears disablingAdsIsInProgress.
+    // Unlocks the cross, raises FinishDisableAd, then clears disablingAdsIsInProgress. The late
+    // answer of a request that its time-out already finished changes nothing.
     static void OnFinishDisableAd(bool success);
     static void OnFinishEnableAd(bool success);
 

@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "ads/InterstitialEventManager.h"
 #include "ads/InterstitialTimerManager.h"
 #include "platform/core/Debug.h"
@@ -13,12 +17,18 @@ namespace ZevaZoz::InterstitialManager {
 
 namespace {
 
+// The launch counter moves within 32 bits and stays at a limit once there, so that every launch
+// has a defined counter and plan entry.
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 // The launch's entry of a plan of `count` entries; a launch counter of 0 or less (a store
 // written by hand) still lands inside the plan.
 int PlanPosition(int session, std::size_t count) {
     if (count == 0) return 0;
     const int n = static_cast<int>(count);
-    return ((session - 1) % n + n) % n;
+    return (Saturated(std::int64_t{session} - 1) % n + n) % n;
 }
 
 }  // namespace
@@ -52,7 +62,7 @@ void InterstitialManager::Start() {
         return;
     }
     S().isInit = true;
-    SetSession(Session() + 1);
+    SetSession(Saturated(std::int64_t{Session()} + 1));
     engine::DontDestroyOnLoad(&gameObject());
 }
 

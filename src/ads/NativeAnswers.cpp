@@ -1,11 +1,15 @@
 #include "ads/NativeAnswers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "ads/Ad.h"
 #include "ads/Internet.h"
@@ -22,6 +26,40 @@ namespace {
 using engine::JsonValue;
 using Text = std::optional<std::string>;
 
+// The text with every number that no double holds (1e400) turned into a JSON text of its digits.
+std::string OverflowingNumbersQuoted(std::string_view text) {
+    std::string out;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < text.size())
+                out += text[++i];
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c != '-' && !std::isdigit(static_cast<unsigned char>(c))) {
+            inString = c == '"';
+            out += c;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", i), text.size());
+        const std::string number(text.substr(i, end - i));
+        out += std::isinf(std::strtod(number.c_str(), nullptr)) ? '"' + number + '"' : number;
+        i = end - 1;
+    }
+    return out;
+}
+
+// The reader refuses a number that no double holds, which would lose the whole message: such a
+// number is read as a text, so that only its own conversion fails.
+std::optional<JsonValue> Decode(const std::string& text) {
+    if (auto value = engine::Json::Deserialize(text)) return value;
+    return engine::Json::Deserialize(OverflowingNumbersQuoted(text));
+}
+
 // A text field of a decoded object: no value when absent or null; false when of another kind.
 bool ReadText(const JsonValue& object, const char* key, Text& out) {
     const JsonValue* value = object.Find(key);
@@ -35,7 +73,7 @@ bool ReadText(const JsonValue& object, const char* key, Text& out) {
 // Reads two text fields of an object; the first failing makes both "none", the second only itself.
 bool ReadPair(const std::string& text, const char* firstKey, const char* secondKey, Text& first,
               Text& second) {
-    const auto value = engine::Json::Deserialize(text);
+    const auto value = Decode(text);
     if (!value || !value->IsDictionary() || !ReadText(*value, firstKey, first)) {
         first = second = "none";
         return false;
@@ -138,7 +176,7 @@ void NativeAnswers::AdEvent(const std::string& text, bool debugMode, const VQLog
 
 int NativeAnswers::Reward(const std::string& text, const VQLogger& logger) {
     try {
-        const auto value = engine::Json::Deserialize(text);
+        const auto value = Decode(text);
         const JsonValue* data = value ? value->Find("data") : nullptr;
         if (!data || !data->IsDictionary()) throw std::invalid_argument("the message has no \"data\" object");
         const JsonValue* reward = data->Find("reward");

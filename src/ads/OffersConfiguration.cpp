@@ -1,9 +1,7 @@
 #include "ads/OffersConfiguration.h"
 
-#include <stdexcept>
-
 #include "platform/store/PlayerPrefs.h"
-#include "sdk/PackagedText.h"
+#include "sdk/KVTconfigsHandler.h"
 
 namespace ZevaZoz::InterstitialManager {
 
@@ -14,9 +12,7 @@ engine::JsonNode OffersConfiguration::Stored() {
 }
 
 void OffersConfiguration::StorePackagedDefault() {
-    const auto file = VQConfigsParser::ReadPackagedTextNow(DEFAULT_STORAGE_CONFIG);
-    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
-    engine::PlayerPrefs::SetString(DEFAULT_STORAGE_CONFIGS, file.text);
+    engine::PlayerPrefs::SetString(DEFAULT_STORAGE_CONFIGS, KVTconfigsHandler::PackagedDefault());
     engine::PlayerPrefs::Save();
 }
 

@@ -8,7 +8,6 @@ class OffersConfiguration {
 public:
     OffersConfiguration() = delete;
 
-    static constexpr const char* DEFAULT_STORAGE_CONFIG = "default_storage_config.json";
     static constexpr const char* DEFAULT_STORAGE_CONFIGS = "default_storage_configs";
     static constexpr const char* OFFERS = "offers";
     static constexpr const char* VERSION = "version";

@@ -46,15 +46,13 @@ void AutoplayBroadsides::AfterFrame(float distance, float bearing) {
 void AutoplayBroadsides::Choose(Side side) {
     if (side == chosen_) return;
     struct SideButton {
-        engine::Ref<engine::Button>& held;
+        Held<engine::Button>& held;
         const char* path;
     };
     const SideButton button = side == Side::Left    ? SideButton{refs_.left, kLeft}
                               : side == Side::Right ? SideButton{refs_.right, kRight}
                                                     : SideButton{refs_.centre, kCentre};
-    if (!CanPress(button.held, button.path)) return;
-    Click(button.held, button.path);
-    chosen_ = side;
+    if (Click(button.held, button.path)) chosen_ = side;
 }
 
 // The fire button shows while a side is chosen; its fill is full once the guns have reloaded.

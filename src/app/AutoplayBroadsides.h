@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Ref.h"
+#include "app/AutoplayInput.h"
 #include "platform/ui/Widgets.h"
 
 class BoatController;
@@ -31,9 +31,9 @@ private:
 
     // What it looks at on the screen, held by handle for the battle.
     struct ScreenRefs {
-        engine::Ref<engine::Button> left, right, centre, fire, board;
-        engine::Ref<engine::Image> reload;
-        engine::Ref<BoatController> boat;
+        autoplay::Held<engine::Button> left, right, centre, fire, board;
+        autoplay::Held<engine::Image> reload;
+        autoplay::Held<BoatController> boat;
     };
     ScreenRefs refs_;
 };

@@ -72,6 +72,7 @@ void AutoplayDriver::AfterFrame() {
         spawnLogged_ = false;
         shopper_.Reset();
         broadsides_.Reset();
+        playPatience_.Restart();
         videoAsked_ = false;
         testButtonsLooked_ = false;
         rewardWaitFrames_ = 0;
@@ -93,22 +94,23 @@ void AutoplayDriver::AfterFrame() {
 void AutoplayDriver::InMenu() {
     if (!returnScene_.empty()) return;  // the runner opens the scene
     if (shop_ && !shopper_.AfterFrame()) return;
-    if (CanPress(refs_.play, kPlay)) Click(refs_.play, kPlay);
+    if (Click(refs_.play, kPlay)) return;
+    if (playPatience_.GaveUp("waiting for Play; the menu visit starts again")) shopper_.Reset();
 }
 
 void AutoplayDriver::InBattle() {
     if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
-    if (CanPress(refs_.sail, kSail)) Click(refs_.sail, kSail);
+    Click(refs_.sail, kSail);
     if (StatusShipController* ship = PlayerShip()) Steer(NearestEnemy(ship->transform()), kKeepAbeamWithin);
     LogSpawnedShip();
-    if (CanPress(refs_.fire, kFire)) Click(refs_.fire, kFire);
+    Click(refs_.fire, kFire);
 }
 
 // The sail button shows whenever the sails are furled, also after the ship ran into something.
 void AutoplayDriver::InOlderBattle() {
     if (ResumeIfPaused() || TakeResult() || PressTestWin()) return;
     LogSeaBonus();
-    if (CanPress(refs_.parus, kParus)) Click(refs_.parus, kParus);
+    Click(refs_.parus, kParus);
     ShipPlayer* ship = OlderShip();
     if (!ship) return;
     if (!spawnLogged_) LogBattleStart(ShipIndicators::S().statShipIndicators.name);
@@ -119,9 +121,8 @@ void AutoplayDriver::InOlderBattle() {
 
 // A battle stands paused when an interstitial opened on the way in (or over it).
 bool AutoplayDriver::ResumeIfPaused() {
-    if (!CanPress(refs_.resume, kResume)) return false;
-    Click(refs_.resume, kResume);
-    return true;
+    if (JustSeen(refs_.resume, kResume)) return true;
+    return Click(refs_.resume, kResume);
 }
 
 bool AutoplayDriver::TakeResult() {
@@ -138,8 +139,8 @@ bool AutoplayDriver::TakeResult() {
             health = player->currentHealth;
             maxHealth = player->maxHealth;
         }
-        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {}/{}", results_, won ? "won" : "lost",
-                                       health, maxHealth));
+        engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {:.2f}/{:.2f}", results_,
+                                       won ? "won" : "lost", health, maxHealth));
         engine::Input::SetFingers({});
     }
     if (WatchRewardedVideo()) return true;
@@ -155,6 +156,7 @@ bool AutoplayDriver::TakeResult() {
 // battle has run long enough, and in a scene without them never again.
 bool AutoplayDriver::PressTestWin() {
     if (testButtonsLooked_ || engine::Time::timeSinceLevelLoad() < kTestWinAfter) return false;
+    if (JustSeen(refs_.testWin, kTestWin)) return true;
     testButtonsLooked_ = true;
     if (!CanPress(refs_.testWin, kTestWin)) return false;
     engine::Debug::Log("Autoplay: pressed the test button Win");
@@ -171,6 +173,7 @@ bool AutoplayDriver::ResultDecided() {
 // The reward shows as the coins paid a second time.
 bool AutoplayDriver::WatchRewardedVideo() {
     if (!videoAsked_) {
+        if (JustSeen(refs_.doubleGold, kDoubleGold)) return true;
         videoAsked_ = true;
         if (!CanPress(refs_.doubleGold, kDoubleGold)) return false;
         coinsBeforeVideo_ = MoneyBehaviour::MoneyAmount();

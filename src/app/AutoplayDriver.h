@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/AutoplayBroadsides.h"
+#include "app/AutoplayInput.h"
+#include "app/AutoplayPatience.h"
 #include "app/AutoplayShopper.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector3.h"
@@ -27,7 +29,10 @@ class Transform;
 // within the guns' shorter reach), and the side, fire and boarding buttons (AutoplayBroadsides).
 // Given a scene to return to, it leaves the menu to the runner (which opens that scene) and
 // returns to the scene after each result instead. Where the battle shows its test buttons (a
-// screenshot build), it ends the battle with "Win" after a few seconds.
+// screenshot build), it ends the battle with "Win" after a few seconds. Like a finger, it
+// presses a widget no sooner than the frame after the widget came into sight (AutoplayInput);
+// a menu whose Play does not answer within a few seconds of the visit's end is given up on
+// (logged) and visited again.
 class AutoplayDriver {
 public:
     AutoplayDriver(int battles, bool shop, std::string returnScene = "")
@@ -35,7 +40,8 @@ public:
 
     // Looks at the scene after a frame and feeds the input for the next one.
     void AfterFrame();
-    bool Done() const { return results_ >= battles_ && !WaitingForReward(); }
+    // Once the last result is in and its rewarded video was seen to.
+    bool Done() const { return results_ >= battles_ && videoAsked_ && !WaitingForReward(); }
     int results() const { return results_; }
 
 private:
@@ -78,6 +84,7 @@ private:
     std::string returnScene_;
     AutoplayShopper shopper_;
     AutoplayBroadsides broadsides_;
+    AutoplayPatience playPatience_;  // for Play, once the visit is over
     int results_ = 0;
     bool spawnLogged_ = false;
     bool wheelHeld_ = false;
@@ -93,8 +100,8 @@ private:
     // What it looks at in the current scene, held by handle from frame to frame and looked up
     // again when the scene changes or a handle no longer finds what the lookup would.
     struct SceneRefs {
-        engine::Ref<engine::Button> play, sail, parus, fire, resultToMenu, resume, doubleGold, testWin;
-        engine::Ref<engine::RectTransform> wheel;
+        autoplay::Held<engine::Button> play, sail, parus, fire, resultToMenu, resume, doubleGold, testWin;
+        autoplay::Held<engine::RectTransform> wheel;
         engine::Ref<StatusShipController> ship;
         engine::Ref<ShipPlayer> olderShip;
         std::vector<engine::Ref<EnemyShip>> enemies;

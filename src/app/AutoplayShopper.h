@@ -1,5 +1,9 @@
 #pragma once
-#include "platform/core/Ref.h"
+#include <cstddef>
+#include <string>
+
+#include "app/AutoplayInput.h"
+#include "app/AutoplayPatience.h"
 #include "platform/ui/Widgets.h"
 
 class ChoiceLock;
@@ -9,8 +13,11 @@ class ShopPanelChoiceBih;
 // The menu visit of the autoplay driver before it taps Play, as a player spends it: it collects
 // the daily bonus when its panel shows, takes the free spin of the prize wheel when one is
 // offered, then buys the next ship once its class is open and the coins reach its price, or else
-// upgrades the chosen ship while the coins reach an upgrade. Only clicks act on the game; it
-// logs one line per collection, purchase and upgrade.
+// upgrades the chosen ship while the coins reach an upgrade. A shown ship that is not bought and
+// cannot be bought gives way to the best ship bought, so that Play can be pressed. Only clicks
+// act on the game; it logs one line per collection, purchase, turn and upgrade. A press that
+// changed nothing is pressed again, and a wait for the screen is given up after a while
+// (AutoplayPatience), so the visit always ends.
 class AutoplayShopper {
 public:
     // Looks at the menu after a frame and presses what comes next; true once the visit is over.
@@ -20,30 +27,46 @@ public:
 
 private:
     enum class Step { WaitForHangar, Daily, Wheel, Shop, Done };
-    enum class WheelStep { Offer, Spin, Collect, Continue, Closing };
+    enum class WheelStep { Open, Spin, Collect, Continue, Closing };
+    // Showing the hangar's ship `ship` (its index), to buy it or to sail it.
+    struct Errand {
+        int ship = -1;
+        bool buy = false;
+    };
 
+    bool HangarShowsShip();
     bool CollectDaily();
     bool TakeFreeSpin();
+    bool FreeSpinOffered();
+    bool SpinButtonShows(const char* picture);
+    float StripPosition();
     bool Shop();
     bool BuyNextShip();
+    bool TurnToBoughtShip();
+    bool RunErrand();
     bool Upgrade();
-    bool TimedOut();
+    // Whether a wait of the current step is given up: when it is, the step's spending ends.
+    bool GiveUpSpending(const std::string& what, double watched = 0);
 
     Step step_ = Step::WaitForHangar;
-    WheelStep wheelStep_ = WheelStep::Offer;
-    bool paying_ = false;  // the daily panel was tapped: its coins are arriving
+    WheelStep wheelStep_ = WheelStep::Open;
+    AutoplayPatience patience_;
+    bool pressed_ = false;  // the current step has pressed its button
     int coinsBefore_ = 0;
-    int waitFrames_ = 0;  // how long the step awaited has been awaited
-    engine::Ref<ShipCoreController> buying_;
+    float stripBefore_ = 0;
+    Errand errand_;
+    bool turnTried_ = false;
+    bool spendingOver_ = false;  // a purchase or upgrade was given up: no more this visit
 
     // What it looks at in the menu, held by handle for the visit.
     struct MenuRefs {
-        engine::Ref<engine::Button> play, daily, wheelButton, spin, buy;
-        engine::Ref<engine::Button> shipButtons[4], upgrades[3];
-        engine::Ref<engine::Image> spinImage;
-        engine::Ref<engine::Text> costs[3];
-        engine::Ref<ShopPanelChoiceBih> hangar;
-        engine::Ref<ChoiceLock> lock;
+        autoplay::Held<engine::Button> play, daily, wheelButton, spin, buy;
+        autoplay::Held<engine::Button> shipButtons[4], upgrades[3];
+        autoplay::Held<engine::Image> spinImage;
+        autoplay::Held<engine::RectTransform> stripCell;
+        autoplay::Held<engine::Text> costs[3];
+        autoplay::Held<ShopPanelChoiceBih> hangar;
+        autoplay::Held<ChoiceLock> lock;
     };
     MenuRefs refs_;
 };

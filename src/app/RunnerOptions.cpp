@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/navalbattle";
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -40,15 +42,32 @@ bool IsAdDevice(std::string_view text) {
     return text == "ready" || text == "none" || text == "fail" || text == "disabled";
 }
 
-// http:// or https:// followed by a host, and no more than a trailing "/" after it.
+// http:// or https:// followed by a host and an optional port from 1 to 65535, and no more than a
+// trailing "/" after them; no user information.
 bool IsBaseAddress(std::string_view text) {
     for (std::string_view scheme : {"http://", "https://"}) {
         if (!text.starts_with(scheme)) continue;
-        std::string_view rest = text.substr(scheme.size());
-        if (rest.ends_with('/')) rest.remove_suffix(1);
-        return !rest.empty() && rest.find_first_of("/?# ") == std::string_view::npos;
+        std::string_view authority = text.substr(scheme.size());
+        if (authority.ends_with('/')) authority.remove_suffix(1);
+        if (authority.empty() || authority.find_first_of("/?# @") != std::string_view::npos) return false;
+        // The port follows the last ':' that is not inside an IPv6 literal's brackets.
+        const auto colon = authority.rfind(':');
+        if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos)
+            return true;
+        const auto port = ParseNumber<int>(authority.substr(colon + 1));
+        return colon > 0 && port && *port >= 1 && *port <= 65535;
     }
     return false;
+}
+
+// Why DIR cannot hold the app's packaged files, or "" when it can.
+std::string AssetsFolderProblem(const std::string& dir) {
+    std::error_code error;
+    if (dir.empty()) return "the name is empty";
+    if (!fs::exists(dir, error)) return "no such folder";
+    if (!fs::is_directory(dir, error)) return "not a folder";
+    if (fs::is_empty(dir, error)) return "the folder is empty";
+    return error ? error.message() : "";
 }
 
 }  // namespace
@@ -136,7 +155,12 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                    a == "--audio-out") {
             auto v = value();
             if (!v) return std::nullopt;
-            if (a == "--assets") o.assetsDir = *v;
+            if (a == "--assets") {
+                if (const std::string problem = AssetsFolderProblem(*v); !problem.empty())
+                    return bad(*v, "a folder of the app's packaged files: " + problem);
+                // Absolute, so that the streaming files' path reads as a local file wherever it goes.
+                o.assetsDir = fs::absolute(*v).string();
+            }
             if (a == "--data-dir") o.dataDir = *v;
             if (a == "--language") {
                 if (!engine::ParseSystemLanguage(*v))

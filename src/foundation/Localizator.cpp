@@ -6,6 +6,7 @@
 
 #include "foundation/CDebug.h"
 #include "foundation/KeyTokenCharacters.h"
+#include "platform/core/Debug.h"
 #include "platform/core/RunState.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PlayerPrefs.h"
@@ -27,6 +28,14 @@ std::vector<std::string> Names(const std::vector<SystemLanguage>& languages) {
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+// In every build, beside the localizer's own lines that only development builds show: a table
+// that is there but cannot be read leaves the game without its texts.
+void LogUnreadableTable(const std::string& resource, const std::string& why) {
+    const std::string file = engine::Resources::FileOf(resource, {".xml"});
+    engine::Debug::LogError("Localization: the table " + (file.empty() ? resource : file) +
+                            " cannot be read: " + why);
 }
 
 }  // namespace
@@ -128,24 +137,28 @@ void Localizator::ChooseLanguageFromTokens() {
 
 void Localizator::ImportTables() {
     Statics& s = S();
+    std::string reading;
     try {
-        s.strings = ReadTables();
+        s.strings = ReadTables(reading);
     } catch (const std::exception& e) {
         s.strings = {};  // also drops the lines read before the failure
         LogError("Localizator: Can't load loc file! (" + std::string(e.what()) + ")");
+        if (!reading.empty()) LogUnreadableTable(reading, e.what());
     }
 }
 
-Localizator::StringTable Localizator::ReadTables() {
+Localizator::StringTable Localizator::ReadTables(std::string& reading) {
     Statics& s = S();
     s.languageTags = {{"", SystemLanguage::English}};
     StringTable table;
     const auto basic = engine::Resources::LoadText(s.basic_filename);
     if (!basic) throw std::runtime_error("resource " + s.basic_filename + " not found");
+    reading = s.basic_filename;
     pugi::xml_document document;
     const pugi::xml_node body = LocalizatorTableReader::ParseBody(document, *basic);
     if (!body) {
         LogError("Localizator: <body> tag in loc file could not found!");
+        LogUnreadableTable(reading, "it has no <body>");
         return table;
     }
     s.languageTags = LocalizatorTableReader::ReadLanguages(body);
@@ -154,11 +167,13 @@ Localizator::StringTable Localizator::ReadTables() {
     for (const std::string& name : s.ext_filenames) {
         const auto extra = engine::Resources::LoadText(name);
         if (!extra) continue;
+        reading = name;
         pugi::xml_document extraDocument;
         const pugi::xml_node extraBody = LocalizatorTableReader::ParseBody(extraDocument, *extra);
         if (!extraBody) {
             // The game logs this line under the name "user_loc" for either extra file.
             LogError("Localizator: <body> tag in user_loc file could not found!");
+            LogUnreadableTable(reading, "it has no <body>");
             continue;
         }
         LocalizatorTableReader::ReadLines(extraBody, s.languageTags, table);

@@ -81,7 +81,8 @@ private:
     static void ChooseLanguageFromTokens();
     static void ChooseEditorLanguages();
     static void ImportTables();
-    static StringTable ReadTables();
+    // `reading` names the table whose text is being read, for the error line when it cannot be.
+    static StringTable ReadTables(std::string& reading);
     static std::string NotFound(const std::string& key);
 
     static void Log(std::string_view message);

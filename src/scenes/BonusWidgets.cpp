@@ -16,9 +16,9 @@ namespace {
 
 using engine::GameObject;
 
-// The panel is itself the collect button: a tap pays the coins, and the panel closes once
-// they are paid. Its components wake with the scene, before the panel is hidden, so that the
-// collect button counts the grant that first opens it.
+// The panel is itself the collect button: a tap pays one grant's coins, and the panel closes
+// once they are paid. Its components wake with the scene, before the panel is hidden, so that
+// the collect button is bound by the time a grant opens it.
 GameObject* BuildPanel(GameObject& root) {
     GameObject* panel = Panel("Panel", root, {0, 60}, {800, 560});
     panel->AddComponent<engine::Button>();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <sstream>
 
 #include "platform/core/Debug.h"
@@ -12,13 +13,29 @@
 
 namespace {
 
-// An ISO 8601 date-time with a zone offset (or Z), minutes or seconds given, as UTC.
+// The date library reads no more fractional digits than the duration holds: digits past the
+// millisecond are dropped, as the library drops them (the time is floored).
+std::string WithMillisecondsAtMost(std::string text) {
+    const auto point = text.find('.', text.find('T'));
+    if (point == std::string::npos) return text;
+    auto end = point + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end - point > 4) text.erase(point + 4, end - point - 4);
+    return text;
+}
+
+// An ISO 8601 date-time with a zone offset ("+02:00", "+0200", "+02" or "Z"), minutes or seconds
+// given, as UTC. Nothing later than the year 9000: the bonus clocks add periods to the date and
+// store the sums, which a date near the calendar's end would carry past it.
 std::optional<DateTime> ParseUtc(const std::string& text) {
-    for (const char* format : {"%FT%T%Ez", "%FT%R%Ez", "%FT%TZ", "%FT%RZ"}) {
-        std::istringstream in(text);
+    const std::string trimmed = WithMillisecondsAtMost(text);
+    for (const char* format : {"%FT%T%Ez", "%FT%T%z", "%FT%R%Ez", "%FT%R%z", "%FT%TZ", "%FT%RZ"}) {
+        std::istringstream in(trimmed);
         DateTime when;
         in >> date::parse(format, when);
-        if (in && in.peek() == std::char_traits<char>::eof()) return when;
+        if (!in || in.peek() != std::char_traits<char>::eof()) continue;
+        if (date::year_month_day(std::chrono::floor<date::days>(when)).year() > date::year{9000}) break;
+        return when;
     }
     return std::nullopt;
 }
@@ -53,13 +70,13 @@ engine::Routine DateTimeUTCRequestManager::GetRequest(std::string api, Headers h
     for (const auto& [key, value] : headers) url = SetRequestParametres(url, key, value);
     auto request = engine::WebRequest::Get(url);
     request->SetTimeout(S().requestTimeoutSeconds);
+    request->SetMaxBodyBytes(kMaxAnswerBytes);
     request->Send();
     co_await engine::Wait(request);
-    const long status = request->ResponseCode();
     if (request->Result() == engine::WebRequestResult::ConnectionError) {
         engine::Debug::Log(fmt::format("[Webrequest] error on url={}; error={}", address, request->Error()));
         callback(std::nullopt);
-    } else if (status == 400 || status == 502) {
+    } else if (request->Result() == engine::WebRequestResult::ProtocolError) {
         engine::Debug::Log(fmt::format("[Webrequest] error {}", request->Text()));
         callback(std::nullopt);
     } else {

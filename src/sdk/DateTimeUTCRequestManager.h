@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -18,6 +19,8 @@
 class DateTimeUTCRequestManager : public engine::Component, public IDateTimeUTCRequestManager {
 public:
     static constexpr const char* kPath = "/api/json/est/now";
+    // A longer answer is a failed request: a date reply is a few hundred bytes.
+    static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 
     // Query parameters, added in order.
     using Headers = std::vector<std::pair<std::string, std::string>>;

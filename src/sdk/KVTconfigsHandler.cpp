@@ -1,5 +1,6 @@
 #include "sdk/KVTconfigsHandler.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -46,20 +47,18 @@ std::string RequestBody(const std::string& options) {
                         "\", \"configs\":" + options + "}");
 }
 
-// An answer worth storing: an object whose members each have "version" and a "config" object.
+// An answer worth storing: an object whose members each have a "version" text or number and a
+// "config" object, one of them for a provider the request asked for. What a "config" holds is
+// its reader's business.
 bool IsConfiguration(const std::string& text) {
     JsonNode root;
     if (!JsonNode::TryParse(text, root) || !root.IsObject()) return false;
-    for (const JsonNode& provider : root.Children())
-        if (!provider.HasKey("version") || !provider["config"].IsObject()) return false;
-    return true;
-}
-
-std::string PackagedDefault() {
-    const auto file =
-        VQConfigsParser::ReadPackagedTextNow(KVTconfigsHandler::DEFAULT_STORAGE_CONFIG_FILE_NAME);
-    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
-    return file.text;
+    for (const JsonNode& provider : root.Children()) {
+        const JsonNode version = provider["version"];
+        if (!(version.IsString() || version.IsNumber()) || !provider["config"].IsObject()) return false;
+    }
+    const auto& asked = KVTStaticData::S().listProvider;
+    return std::ranges::any_of(asked, [&](const std::string& name) { return root.HasKey(name); });
 }
 
 // Provider i of the list is paired with the i-th member of the configuration, in text order.
@@ -90,6 +89,15 @@ bool Find(const JsonNode& root, const std::string& provider, const std::string& 
 
 KVTconfigsHandler::Statics& KVTconfigsHandler::S() { return engine::PerRun<Statics>(); }
 
+std::string KVTconfigsHandler::PackagedDefault() {
+    const auto file = VQConfigsParser::ReadPackagedTextNow(DEFAULT_STORAGE_CONFIG_FILE_NAME);
+    if (!file.read) throw std::runtime_error("Could not read the packaged file " + file.path);
+    // Stored all the same, as it is; without this line a damaged copy would only show as no offers.
+    if (!IsConfiguration(file.text))
+        engine::Debug::LogError("The packaged configuration " + file.path + " is not a configuration");
+    return file.text;
+}
+
 std::string KVTconfigsHandler::GetConfigs() {
     KVTStaticData::parse_app_config();
     auto& data = KVTStaticData::S();
@@ -98,6 +106,7 @@ std::string KVTconfigsHandler::GetConfigs() {
     auto request = engine::WebRequest::Post(host + data.url_wyn, RequestBody(data.options_wyn));
     request->SetRequestHeader("Content%20Type", "application/json");
     request->SetTimeout(data.url_timeOut);
+    request->SetMaxBodyBytes(MAX_ANSWER_BYTES);
     request->SendBlocking();
     if (request->TimedOut()) {
         engine::Debug::Log("timeOut превышен");

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "platform/json/JsonNode.h"
@@ -13,6 +14,8 @@ public:
     static constexpr const char* DEFAULT_STORAGE_CONFIGS_KEY = "default_storage_configs";
     static constexpr const char* DEFAULT_STORAGE_CONFIG_FILE_NAME = "default_storage_config.json";
     static constexpr const char* INIT_BALANCER_EVENT = "init balancer";
+    // A longer answer is a failed request: it would be stored and parsed again at every launch.
+    static constexpr std::size_t MAX_ANSWER_BYTES = 1024 * 1024;
 
     struct Statics {
         std::string default_storage_configs_load;  // "" before the fetch, then its result or "error"
@@ -27,6 +30,9 @@ public:
     static void KVTConfigs();
     // Reads "app_config.json", posts the request and returns the answer's body, or "error".
     static std::string GetConfigs();
+    // The text of the packaged "default_storage_config.json", logged as an error when it is not a
+    // configuration; a file that cannot be read throws std::runtime_error.
+    static std::string PackagedDefault();
 
     // provider → "config" → param. All but GetParamToInt read jsonNode, so they need
     // KVTConfigs() to have run; GetParamToInt parses the stored text on each call.

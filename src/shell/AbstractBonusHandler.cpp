@@ -38,6 +38,7 @@ void AbstractBonusHandler::Check() {
 void AbstractBonusHandler::OnDate(DateTime date) {
     currentDateTime = date;
     startTime = engine::Time::realtimeSinceStartup();
+    dateArrived_ = true;
     Check();
 }
 

@@ -30,6 +30,9 @@ protected:
     void Check();
     // Ends the checks every second; the other triggers stay.
     void StopChecks() { checking_ = false; }
+    // The clock follows the date that the network-date manager sent (its fallback included),
+    // not the device's date of the handler's creation.
+    bool DateArrived() const { return dateArrived_; }
 
 private:
     void OnDate(DateTime date);
@@ -37,6 +40,7 @@ private:
 
     engine::Connection dateConnection_;
     bool checking_ = false;
+    bool dateArrived_ = false;
 };
 
 }  // namespace ZevaZoz::DailyBonusManager

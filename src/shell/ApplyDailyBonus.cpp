@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/store/SaveBatch.h"
 #include "shell/MoneyBehaviour.h"
 
 // Bound as soon as the component exists: the panel that holds the button may open and be
 // clicked before the component's first frame.
 void ApplyDailyBonus::Awake() {
-    if (itemConsumableShop) itemConsumableShop->onPurchasedData.Subscribe(this, &ApplyDailyBonus::OnGranted);
     if (button) button->onClick.AddListener(this, &ApplyDailyBonus::Press);
 }
 
@@ -17,20 +17,26 @@ void ApplyDailyBonus::OnEnable() {
 }
 
 void ApplyDailyBonus::OnDestroy() {
-    if (itemConsumableShop) itemConsumableShop->onPurchasedData.UnsubscribeOwner(this);
     if (button) button->onClick.RemoveAllListeners();
 }
-
-void ApplyDailyBonus::OnGranted() { owed_ += std::max(0, itemConsumableShop->ValueConsumable()); }
 
 void ApplyDailyBonus::Press() { StartCoroutine(Payout()); }
 
 engine::Routine ApplyDailyBonus::Payout() {
     if (button) button->interactable = false;
-    while (owed_ > 0) {
-        MoneyBehaviour::AddMoney(1);
-        --owed_;
+    // One grant a tap, as the amount text shows it, and never more than is still owed.
+    int n =
+        itemConsumableShop ? std::min(itemConsumableShop->Owed(), itemConsumableShop->ValueConsumable()) : 0;
+    for (; n > 0 && itemConsumableShop->Owed() > 0; --n) {
+        PayOneCoin();
         co_await engine::NextFrame();
     }
     if (button) button->gameObject().SetActive(false);
+}
+
+// The coin and the debt it settles reach the file in one save: a kill never loses or doubles it.
+void ApplyDailyBonus::PayOneCoin() {
+    const engine::SaveBatch batch;
+    MoneyBehaviour::AddMoney(1);
+    itemConsumableShop->Paid(1);
 }

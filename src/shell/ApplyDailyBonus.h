@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -8,10 +7,10 @@
 #include "platform/ui/Widgets.h"
 #include "shell/ItemConsumableShop.h"
 
-// The daily bonus's collect button: a click pays what the grants owe into the wallet, one coin
-// a frame, then hides the button. What is owed is counted from the component's creation: each
-// grant adds its amount and each coin paid takes one off, so a payout cut short (the object
-// hidden) leaves the rest for the next click and never pays a grant twice.
+// The daily bonus's collect button: a click pays one grant's amount of what the item owes into
+// the wallet, one coin a frame, then hides the button. Each coin is taken off what is owed as it
+// is paid, so a payout cut short (the object hidden) leaves the rest owed, and whatever a tap
+// leaves owed waits for the next show.
 class ApplyDailyBonus : public engine::Component {
 public:
     std::shared_ptr<ZevaZoz::ShopData::ItemConsumableShop> itemConsumableShop;
@@ -22,11 +21,8 @@ public:
     void OnDestroy() override;
 
     void Press();
-    std::int64_t Owed() const { return owed_; }
 
 private:
-    void OnGranted();
     engine::Routine Payout();
-
-    std::int64_t owed_ = 0;
+    void PayOneCoin();
 };

@@ -1,7 +1,7 @@
 #include "shell/ViewDailyPanel.h"
 
 void ViewDailyPanel::Awake() {
-    if (panelDailyBonus) panelDailyBonus->SetActive(false);
+    if (panelDailyBonus) panelDailyBonus->SetActive(shopData && shopData->Owed() > 0);
 }
 
 void ViewDailyPanel::OnEnable() {

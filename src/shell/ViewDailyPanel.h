@@ -6,8 +6,8 @@
 #include "platform/core/Ref.h"
 #include "shell/ItemConsumableShop.h"
 
-// Opens the daily-bonus panel on each grant of its item while it is enabled. The panel stays
-// hidden until then: it is hidden when this view wakes.
+// Opens the daily-bonus panel on each grant of its item while it is enabled. When this view
+// wakes, the panel shows only while the item still owes coins, which an earlier visit left.
 class ViewDailyPanel : public engine::Component {
 public:
     std::shared_ptr<ZevaZoz::ShopData::ItemConsumableShop> shopData;

@@ -92,6 +92,26 @@ void ReadSaved(const std::string& dataDir, const std::string& key, const char* k
 }
 }  // namespace
 
+void SaveInts(const std::string& dataDir, const std::vector<std::pair<std::string, int>>& ints) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open((dataDir + "/prefs.db").c_str(), &db) == SQLITE_OK &&
+        sqlite3_exec(
+            db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)",
+            nullptr, nullptr, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES (?, 'int', ?)", -1, &stmt, nullptr) ==
+            SQLITE_OK)
+            for (const auto& [key, value] : ints) {
+                sqlite3_bind_text(stmt, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(stmt, 2, value);
+                sqlite3_step(stmt);
+                sqlite3_reset(stmt);
+            }
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+}
+
 long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback) {
     long long value = fallback;
     ReadSaved(dataDir, key, "int", [&](sqlite3_stmt* row) { value = sqlite3_column_int64(row, 0); });

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace acceptance {
@@ -23,6 +24,9 @@ struct BattleResult {
 std::vector<BattleResult> AutoplayResults(const std::string& output);
 // The coins the driver logged picking up at sea, in all.
 int SeaCoins(const std::string& output);
+
+// A store in <dataDir>/prefs.db holding these integers, as a player's earlier runs left it.
+void SaveInts(const std::string& dataDir, const std::vector<std::pair<std::string, int>>& ints);
 
 // An integer saved in <dataDir>/prefs.db, or the fallback when it is not there.
 long long SavedInt(const std::string& dataDir, const std::string& key, long long fallback = -1);

@@ -40,6 +40,18 @@ TEST(AssetBundleRun, ThePackageLoadsWithProgressThenTheMenuOpensAndALaterRunTake
     EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << r.output;
 }
 
+// A relative folder is taken from the working folder: the package is read from it as a file.
+TEST(AssetBundleRun, APackageInARelativeAssetsFolderLoadsToo) {
+    testing_support::TempDir data;
+    const auto r = RunApp({"--assets", fs::relative(NB_ASSETS_DIR).string(), "--asset-bundles", "--fast",
+                           "--seconds", "30", "--data-dir", data.path().string()});
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(Has(
+        r, "info: CustomResourceManager: AssetBundle successfully cached: \n/Loca_1.scene\n/menu.scene\n"))
+        << r.output;
+    EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << r.output;
+}
+
 TEST(AssetBundleRun, AMissingOrDamagedPackageIsLoggedAndTheMenuStillOpens) {
     struct Case {
         const char* name;
@@ -62,6 +74,9 @@ TEST(AssetBundleRun, AMissingOrDamagedPackageIsLoggedAndTheMenuStillOpens) {
                                assets.path().string(), "--data-dir", data.path().string()});
         EXPECT_EQ(r.exitCode, 0) << c.name;
         EXPECT_TRUE(Has(r, c.error)) << c.name << "\n" << r.output;
+        // The loading line keeps the progress the failed load reached.
+        EXPECT_TRUE(Has(r, "info: Loading the asset bundle: 0%,")) << c.name << "\n" << r.output;
+        EXPECT_FALSE(Has(r, "Loading the asset bundle: 100%")) << c.name << "\n" << r.output;
         EXPECT_TRUE(Has(r, "Scene loaded: menu (1)")) << c.name << "\n" << r.output;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 #include <string>
@@ -32,7 +33,7 @@ void ForEachMatch(const std::string& text, const std::string& pattern, Each each
 //   coin paid or taken outside these lines, breaks the balance. The upgrade lines are also
 //   checked against the levels the store saved.
 // The battle's own line names the ship it spawned; it must be the one chosen in the hangar: the
-// corvette at first, then each ship bought (buying shows it, which chooses it).
+// corvette at first, then each ship bought (buying shows it, which chooses it) or turned to.
 TEST(AutoplayShopRun, TenBattlesSpendWhatTheyEarnAndSailTheChosenShip) {
     testing_support::TempDir data;
     const std::string dir = data.path().string();
@@ -49,7 +50,8 @@ TEST(AutoplayShopRun, TenBattlesSpendWhatTheyEarnAndSailTheChosenShip) {
     const std::string line =
         "Autoplay: (?:battle (\\d+) (won|lost)|battle (\\d+) in (\\w+)|collected the daily bonus, (\\d+) "
         "coins|"
-        "collected (\\d+) coins from the wheel|bought (\\w+) for (\\d+)|upgraded (\\w+) (\\w+) for (\\d+))";
+        "collected (\\d+) coins from the wheel|bought (\\w+) for (\\d+)|upgraded (\\w+) (\\w+) for (\\d+)|"
+        "turned the hangar to (\\w+))";
     ForEachMatch(r.output, line, [&](const std::smatch& m) {
         if (m[1].matched) {
             EXPECT_EQ(std::stoi(m[1]), ++results);
@@ -67,6 +69,8 @@ TEST(AutoplayShopRun, TenBattlesSpendWhatTheyEarnAndSailTheChosenShip) {
         } else if (m[7].matched) {
             chosen = m[7];
             spent += std::stoll(m[8]);
+        } else if (m[12].matched) {
+            chosen = m[12];
         } else {
             ++upgrades[m[9].str() + "_" + m[10].str()];
             spent += std::stoll(m[11]);
@@ -86,6 +90,39 @@ TEST(AutoplayShopRun, TenBattlesSpendWhatTheyEarnAndSailTheChosenShip) {
     for (const auto& [key, count] : upgrades) EXPECT_EQ(SavedInt(dir, key, 0), count) << key;
     EXPECT_EQ(SavedInt(dir, "MoneyAmount"), resultCoins + bonusCoins - spent) << r.output;
     EXPECT_EQ(SavedString(dir, "CurrentShip"), chosen);
+}
+
+// A record that opens the shooner's class (level 3, damage 500, 5 ships sunk) and the coins for
+// it: the visit buys it (its Buy button comes up as the camera arrives) and the battle sails it.
+TEST(AutoplayShopRun, ARecordThatOpensTheShoonerBuysItAndSailsIt) {
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    acceptance::SaveInts(dir, {{"MoneyAmount", 2000}, {"level", 8}, {"damage", 6000}, {"lastHits", 29}});
+    const auto r = RunApp(
+        {"--autoplay", "--fast", "--battles", "1", "--seed", "1", "--data-dir", dir, "--seconds", "600"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: bought shooner for 1500"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: battle 1 in shooner"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("Autoplay: done after 1 results"), std::string::npos) << r.output;
+    EXPECT_EQ(SavedString(dir, "CurrentShip"), "shooner");
+}
+
+// A long run: it ends, every result line gives the health with two decimals, and no wait was
+// given up on. (The 33rd visit once chose the shooner without buying it and waited for ever.)
+TEST(AutoplayShopRun, FiftyBattlesEndWithFiftyResults) {
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    const auto r = RunApp(
+        {"--autoplay", "--fast", "--battles", "50", "--seed", "1", "--data-dir", dir, "--seconds", "100000"});
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.output.find("Autoplay: done after 50 results"), std::string::npos)
+        << r.output.substr(r.output.size() - std::min<std::size_t>(r.output.size(), 4000));
+    int twoDecimals = 0;
+    ForEachMatch(r.output, "Autoplay: battle \\d+ (won|lost), health -?\\d+\\.\\d\\d/\\d+\\.\\d\\d\n",
+                 [&](const std::smatch&) { ++twoDecimals; });
+    EXPECT_EQ(acceptance::AutoplayResults(r.output).size(), 50u);
+    EXPECT_EQ(twoDecimals, 50);
+    EXPECT_EQ(r.output.find("Autoplay: gave up"), std::string::npos);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "AppRun.h"
+#include "platform/store/KeyValueStore.h"
 #include "support/StandInJournal.h"
 #include "support/TempDir.h"
 
@@ -71,6 +73,26 @@ TEST(OfferRun, ThreeLaunchesFollowThePlanAndKeepTheBannerHidden) {
         EXPECT_FALSE(BannerEverVisible(calls, visibilityRequests));
         EXPECT_GT(visibilityRequests, 0) << "the screens ask for the banner";
     }
+}
+
+// A launch counter that has reached the largest 32-bit number stays there: the launch takes its
+// plan entry as every launch does, and nothing in its log turns negative.
+TEST(OfferRun, ALaunchCounterAtItsLimitStaysThere) {
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    {
+        engine::KeyValueStore seed;
+        ASSERT_TRUE(seed.Open(dir));
+        seed.SetInt("Session", INT_MAX);
+        ASSERT_TRUE(seed.Save());
+    }
+    const auto r = RunApp({"--fast", "--seconds", "5", "--data-dir", dir});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Offers: launch 2147483647 takes start version 0 of 3 and cycle version 0 of 3"),
+              std::string::npos)
+        << r.output;
+    EXPECT_EQ(r.output.find("-2147483"), std::string::npos) << r.output;
+    EXPECT_EQ(SavedInt(dir, "Session"), INT_MAX);
 }
 
 }  // namespace

@@ -23,6 +23,11 @@ TEST(RunnerOptionsRun, AValueTheRunCannotUseExitsWithTwoAndSaysWhy) {
         {{"--log", dataDir}, "navalbattle: cannot open the log file " + dataDir},
         {{"--ads", "sometimes"},
          "navalbattle: bad value for --ads: sometimes (expected ready, none, fail or disabled)"},
+        {{"--assets", dataDir + "/no/such/folder"},
+         "navalbattle: bad value for --assets: " + dataDir +
+             "/no/such/folder (expected a folder of the app's packaged files: no such folder)"},
+        {{"--server", "http://127.0.0.1:65536"},
+         "navalbattle: bad value for --server: http://127.0.0.1:65536"},
         {{"--native-journal", dataDir + "/no/such/folder/journal.jsonl"},
          "navalbattle: cannot open the native journal " + dataDir + "/no/such/folder/journal.jsonl"},
         {{"--data-dir", file},

@@ -75,4 +75,51 @@ TEST(ServerRun, OneBattleStoresTheConfigurationOfTheServerOrThePackagedOne) {
     }
 }
 
+// The longest line of a run's output.
+std::size_t LongestLine(const std::string& output) {
+    std::size_t longest = 0, start = 0;
+    for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1)
+        longest = std::max(longest, end - start);
+    return std::max(longest, output.size() - start);
+}
+
+// A good configuration, then answers that must not replace it, on one data folder: an object
+// without providers, nesting far past what the readers take, and 50 MB bodies. The world clock
+// answers alike. Every later run keeps the good copy and its offer plan, and logs no body past
+// its limit. The runs take real time, so that the world clock's answer arrives within them.
+TEST(ServerRun, AnswersThatAreNoConfigurationLeaveTheGoodStoredCopy) {
+    std::string good = PackagedConfiguration();
+    good.replace(good.find(R"("version": "1")"), 14, R"("version": "5")");
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string big(50 * 1024 * 1024, ' ');
+    struct Case {
+        const char* name;
+        std::string configuration, clock;
+        const char* clockLine;
+    };
+    const Case cases[] = {
+        {"good", good, GameServer::kClockReply, "[Webrequest] successful={"},
+        {"empty object", "{}", GameServer::kClockReply, "[Webrequest] successful={"},
+        {"nested 200,000 deep", nested(200000), nested(30000), "[Webrequest] successful=[[["},
+        {"50 MB", R"({"offers":{"version":"9","config":{"pad":")" + big + R"("}}})",
+         R"({"currentDateTime":"2019-05-14T10:27-04:00","pad":")" + big + "\"}",
+         "error=The body is longer than 65536 bytes"},
+    };
+    GameServer server;
+    testing_support::TempDir data;
+    const std::string dir = data.path().string();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.AnswerConfiguration({200, c.configuration});
+        server.AnswerClock({200, c.clock});
+        const auto r = RunApp({"--seconds", "3", "--data-dir", dir, "--server", server.BaseUrl()});
+        ASSERT_EQ(r.exitCode, 0) << r.output.substr(0, 4096);
+        const std::string stored = SavedString(dir, "default_storage_configs");
+        EXPECT_TRUE(stored == good) << stored.substr(0, 200);
+        EXPECT_NE(r.output.find("of 3 and cycle version"), std::string::npos) << r.output.substr(0, 4096);
+        EXPECT_NE(r.output.find(c.clockLine), std::string::npos) << r.output.substr(0, 4096);
+        EXPECT_LT(LongestLine(r.output), 100u * 1024) << "no body past its limit is logged";
+    }
+}
+
 }  // namespace

@@ -138,6 +138,31 @@ TEST_F(FacadeTest, AnUnansweredDisableAdsRequestFailsAfterItsTimeOut) {
     EXPECT_EQ(*raised, 1);
 }
 
+// The answer to a request that its time-out already finished raises nothing and leaves the
+// flag and the cross as they are; the next request takes its own answer again.
+TEST_F(FacadeTest, ADisableAdsAnswerAfterTheTimeOutChangesNothing) {
+    StartRun(std::make_unique<ScriptedBridge>(320, 50, true));
+    std::vector<bool> answers;
+    Ad::FinishDisableAd().Subscribe([&](bool ok) { answers.push_back(ok); });
+    Ad::Banner::DisableAd();
+    engine->StepSeconds(Ad::kDisableAdAnswerTimeout + 0.5, kFrame);
+    ASSERT_EQ(answers, std::vector<bool>{false});
+    Ad::EnableCross(true);
+    Send("onCrossClicked", "");  // locks the cross again
+
+    Send("AdDisabledMessageHandler", "success");
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(Ad::S().disablingAdsIsInProgress);
+    EXPECT_TRUE(Ad::S().crossIsLocked);
+    EXPECT_TRUE(log->Contains(engine::LogType::Warning,
+                              "VQEvents: Disable Ads answer came after its time-out and is ignored"));
+
+    Ad::Banner::DisableAd();
+    Send("AdDisabledMessageHandler", "success");
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(Ad::S().crossIsLocked);
+}
+
 TEST_F(FacadeTest, ADisableAdsAnswerInTimeLeavesNothingForTheTimeOut) {
     StartRun(std::make_unique<ScriptedBridge>(320, 50, true));
     std::vector<bool> answers;

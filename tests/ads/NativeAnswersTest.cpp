@@ -134,6 +134,9 @@ TEST_F(NativeAnswersTest, AdEventsRaiseTheirEventWithTheirDebugLine) {
          "VQEvents: Rewarded video closed event handled"},
         {"onAdEvent", AdText("rewardedVideo", "failed"), {"RewardedVideo.Unknown"}},
         {"onAdEvent", AdText("banner", "ready"), {"Ad.Unknown"}},
+        {"onAdEvent",
+         R"({"bannerType":"interstitial","event":"imp","at":-2e999})",
+         {"Interstitial.Impression"}},
         {"onAdEvent", AdText("video", "imp"), {"Ad.Unknown"}},
         {"onAdEvent", R"({"event":"imp"})", {"Ad.Unknown"}},
         {"onAdEvent", R"({"bannerType":"interstitial"})", {"Interstitial.Unknown"}},
@@ -175,6 +178,9 @@ TEST_F(NativeAnswersTest, TheRewardGoesToTheNearestWholeNumberOrToZeroWithAnErro
         {R"(,"data":{"reward":"2147483648"})", 0, true},
         {R"(,"data":{"reward":[1]})", 0, true},
         {R"(,"data":{"reward":2147483647})", 2147483647, false},
+        // Beyond the range of a double: only the reward is lost, not the message.
+        {R"(,"data":{"reward":1e400})", 0, true},
+        {R"(,"data":{"reward":-1E+400,"note":"a \"1e400\" text"})", 0, true},
     };
     StartRun(std::make_unique<VQEvents::MockBridge>(), [](Facade& f) { f.DebugMode = true; });
     AnswerLog answers;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -134,18 +135,21 @@ TEST_F(OfferSchedulerTest, TheCooldownRunsOnRealTimeAndOnlyAPositiveTimeSetsIt) 
     EXPECT_NEAR(InterstitialTimerManager::currentInterstitialCoolDown().RestOfTime(), 60, 0.01);
 }
 
-// The launch counter picks the plan entry; a counter written as 0 or less still picks one.
+// The launch counter picks the plan entry; a counter written as 0 or less still picks one, and
+// a counter at the 32-bit limit stays there.
 TEST_F(OfferSchedulerTest, EachLaunchTakesTheNextEntryOfThePlans) {
     struct Case {
-        int storedSession;
+        int storedSession, session;
         int startVersion, cycleVersion;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{1, 1, 1}, Case{2, 0, 2}, Case{-1, 1, 2}, Case{-5, 1, 1}}) {
+    for (const Case& c :
+         {Case{0, 1, 0, 0}, Case{1, 2, 1, 1}, Case{2, 3, 0, 2}, Case{-1, 0, 1, 2}, Case{-5, -4, 1, 1},
+          Case{INT_MAX, INT_MAX, 0, 0}, Case{INT_MIN, INT_MIN + 1, 0, 1}}) {
         SCOPED_TRACE(c.storedSession);
         StartEngine();
         PlayerPrefs::SetInt("Session", c.storedSession);
         StartScheduler();
-        EXPECT_EQ(InterstitialManager::Session(), c.storedSession + 1);
+        EXPECT_EQ(InterstitialManager::Session(), c.session);
         InterstitialEventManager::ChangeStartInterstitialData({{0, Item('S')}, {1, Item('T')}});
         InterstitialEventManager::ChangeInterstitialCyclesData({Cycle("A"), Cycle("B"), Cycle("C")});
         EXPECT_EQ(manager->StartInterstitialConfigVersion(), c.startVersion);

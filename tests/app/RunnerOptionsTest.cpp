@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/RunnerOptions.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -62,6 +65,19 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--server", "http://"}, "bad value for --server: http://"},
         {{"--server", "http://127.0.0.1/api"}, "bad value for --server: http://127.0.0.1/api"},
         {{"--server"}, "--server needs a value"},
+        {{"--server", "http://127.0.0.1:0"}, "bad value for --server: http://127.0.0.1:0"},
+        {{"--server", "http://127.0.0.1:65536"}, "bad value for --server: http://127.0.0.1:65536"},
+        {{"--server", "http://127.0.0.1:99999999999"},
+         "bad value for --server: http://127.0.0.1:99999999999"},
+        {{"--server", "http://127.0.0.1:http"}, "bad value for --server: http://127.0.0.1:http"},
+        {{"--server", "http://127.0.0.1:"}, "bad value for --server: http://127.0.0.1:"},
+        {{"--server", "http://:8080"}, "bad value for --server: http://:8080"},
+        {{"--server", "http://player@127.0.0.1:8080"},
+         "bad value for --server: http://player@127.0.0.1:8080"},
+        {{"--server", "https://player:secret@config.example/"},
+         "bad value for --server: https://player:secret@config.example/"},
+        {{"--assets", ""}, "bad value for --assets: \"\""},
+        {{"--assets"}, "--assets needs a value"},
         {{"--scene", ""}, "bad value for --scene: \"\""},
         {{"--scene"}, "--scene needs a value"},
     };
@@ -70,6 +86,27 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         EXPECT_FALSE(ParseRunnerOptions(c.args, error)) << c.args.back();
         EXPECT_TRUE(error.starts_with(c.error)) << c.args.back() << " -> " << error;
     }
+}
+
+// The packaged files' folder must be there and hold something; a relative one is taken from the
+// working folder and kept absolute.
+TEST(RunnerOptions, TheAssetsFolderMustExistAndHoldFiles) {
+    const testing_support::TempDir folder;
+    folder.Write("file.txt", "not a folder");
+    std::filesystem::create_directory(folder.path() / "empty");
+    for (const auto& [name, problem] : std::vector<std::pair<std::string, std::string>>{
+             {"missing", "no such folder"}, {"file.txt", "not a folder"}, {"empty", "the folder is empty"}}) {
+        const std::string dir = (folder.path() / name).string();
+        std::string error;
+        EXPECT_FALSE(ParseRunnerOptions({"--assets", dir}, error));
+        EXPECT_EQ(error, "bad value for --assets: " + dir +
+                             " (expected a folder of the app's packaged files: " + problem + ")");
+    }
+    std::string error;
+    const auto o = ParseRunnerOptions({"--assets", std::filesystem::relative(NB_ASSETS_DIR).string()}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(std::filesystem::path(o->assetsDir).is_absolute()) << o->assetsDir;
+    EXPECT_TRUE(std::filesystem::equivalent(o->assetsDir, NB_ASSETS_DIR));
 }
 
 TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
@@ -92,6 +129,9 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
               "http://127.0.0.1:8080/");
     EXPECT_EQ(ParseRunnerOptions({"--server", "https://config.example"}, error)->server,
               "https://config.example");
+    for (const char* server :
+         {"http://127.0.0.1:1", "http://127.0.0.1:65535/", "http://[::1]:8080", "http://[::1]"})
+        EXPECT_EQ(ParseRunnerOptions({"--server", server}, error)->server, server);
     EXPECT_EQ(ParseRunnerOptions({}, error)->server, "");
     EXPECT_TRUE(ParseRunnerOptions({}, error)->autoplayShop);
     EXPECT_TRUE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "on"}, error)->autoplayShop);

@@ -98,13 +98,15 @@ TEST_F(LocalizatorTablesTest, BrokenTablesLeaveAnEmptyTableAndStillInit) {
     ASSERT_TRUE(Localizator::HasString("k"));
     struct Case {
         std::string name, loc, userLoc;
+        std::string broken;  // the table the engine's error line names; "": none, it is not there
     };
-    for (const Case& c : {Case{"missing loc", "", ""},
-                          Case{"malformed loc", good + "<body><Text>", ""},
-                          Case{"unknown language", "<body><Languages><Klingon tag=\"kl\"/></Languages></body>", ""},
-                          Case{"language without tag", "<body><Languages><Russian/></Languages></body>", ""},
-                          Case{"language with empty tag", "<body><Languages><Russian tag=\"\"/></Languages></body>", ""},
-                          Case{"malformed user_loc", good, "<body><Text><Line></body>"}}) {
+    for (const Case& c :
+         {Case{"missing loc", "", "", ""}, Case{"malformed loc", good + "<body><Text>", "", "loc"},
+          Case{"unknown language", "<body><Languages><Klingon tag=\"kl\"/></Languages></body>", "", "loc"},
+          Case{"language without tag", "<body><Languages><Russian/></Languages></body>", "", "loc"},
+          Case{"language with empty tag", "<body><Languages><Russian tag=\"\"/></Languages></body>", "",
+               "loc"},
+          Case{"malformed user_loc", good, "<body><Text><Line></body>", "user_loc"}}) {
         SCOPED_TRACE(c.name);
         log->Clear();
         std::filesystem::remove_all(assets.path() / "Resources");
@@ -114,6 +116,11 @@ TEST_F(LocalizatorTablesTest, BrokenTablesLeaveAnEmptyTableAndStillInit) {
         EXPECT_TRUE(Localizator::isInited());
         EXPECT_TRUE(Localizator::GetStrings().empty());
         EXPECT_TRUE(Logged(LogType::Error, "Localizator: Can't load loc file! ("));
+        EXPECT_EQ(Logged(LogType::Error, "Localization: the table "), !c.broken.empty());
+        if (!c.broken.empty()) {
+            EXPECT_TRUE(Logged(LogType::Error,
+                               "Localization: the table " + TableFile(c.broken) + " cannot be read: "));
+        }
     }
 }
 
@@ -121,12 +128,16 @@ TEST_F(LocalizatorTablesTest, TablesWithoutBodyAreLoggedAndSkipped) {
     WriteTable("loc", "<root/>");
     Localizator::Init();
     EXPECT_TRUE(log->Contains(LogType::Error, "Localizator: <body> tag in loc file could not found!"));
+    EXPECT_TRUE(log->Contains(
+        LogType::Error, "Localization: the table " + TableFile("loc") + " cannot be read: it has no <body>"));
     EXPECT_TRUE(Localizator::GetStrings().empty());
 
     WriteTable("loc", Table("<Line text=\"k\"><ru>v</ru></Line>"));
     WriteTable("fake_update_loc", "<root/>");
     Localizator::Init();
     EXPECT_TRUE(log->Contains(LogType::Error, "Localizator: <body> tag in user_loc file could not found!"));
+    EXPECT_TRUE(log->Contains(LogType::Error, "Localization: the table " + TableFile("fake_update_loc") +
+                                                  " cannot be read: it has no <body>"));
     EXPECT_EQ(Localizator::GetString("k"), "v");
 }
 

@@ -32,6 +32,9 @@ protected:
     void WriteTable(const std::string& name, const std::string& xml) const {
         assets.Write("Resources/" + name + ".xml", xml);
     }
+    std::string TableFile(const std::string& name) const {
+        return (assets.path() / "Resources" / (name + ".xml")).string();
+    }
 
     // A table whose body declares English "en", Russian "ru" and German "de".
     static std::string Table(const std::string& lines) {

@@ -145,6 +145,30 @@ TEST_F(BundleLoaderTest, ACachedPackageLoadsWithoutReportsOnTheNextRun) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
 }
 
+// With no checksum to check, a cached copy that no longer reads is dropped, and the packaged
+// package loads in its place.
+TEST_F(BundleLoaderTest, ADamagedCachedCopyGivesWayToThePackagedOne) {
+    info = Info("0");
+    Run();
+    const fs::path cache = engine::BundleCache::Folder();
+    int damaged = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(cache))
+        if (entry.path().extension() == ".tar") {
+            std::ofstream(entry.path(), std::ios::binary | std::ios::trunc) << "damaged";
+            ++damaged;
+        }
+    ASSERT_EQ(damaged, 1);
+    for (int run = 0; run < 2; ++run) {  // the second run takes the copy the first one cached again
+        SCOPED_TRACE(run);
+        Run();
+        EXPECT_TRUE(log->Contains(
+            LogType::Log,
+            "CustomResourceManager: AssetBundle successfully cached: \n/Loca_1.scene\n/menu.scene\n"));
+        EXPECT_FALSE(Logged(LogType::Error, "CustomResourceManager: "));
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "menu");
+    }
+}
+
 TEST_F(BundleLoaderTest, EveryFailureIsLoggedAndTheConfiguredSceneStillOpens) {
     const std::string good = package.value();
     struct Case {
@@ -256,48 +280,60 @@ TEST_F(BundleLoaderTest, TheHostAttachesTheLoaderOnlyWhenAssetBundlesAreOn) {
     EXPECT_FALSE(Logged(LogType::Log, "CustomResourceManager: AssetBundle"));
 }
 
-// Served slowly from a server, the package reports its progress over several frames.
-TEST_F(BundleLoaderTest, ProgressSpeedAndTimeLeftFollowTheDownload) {
-    engine::test::TestHttpServer server;
-    auto file = [](const std::string& content) {
-        return [content](const httplib::Request&, httplib::Response& res) {
-            res.set_content(content, "application/octet-stream");
+// The start-up files and the bundle served from a server, the package 20 bytes at a time.
+class BundleDownloadTest : public BundleLoaderTest {
+protected:
+    // Runs until the menu opens; the package's connection drops once `served` bytes are sent.
+    void RunFromServer(std::size_t served = std::string::npos) {
+        auto file = [](const std::string& content) {
+            return [content](const httplib::Request&, httplib::Response& res) {
+                res.set_content(content, "application/octet-stream");
+            };
         };
-    };
-    auto& routes = server.Routes();
-    routes.Get("/StreamingAssets/vq_builds.txt", file(sdk_test::kBuilds));
-    routes.Get("/StreamingAssets/vq_project.txt", file(sdk_test::kProject));
-    routes.Get("/StreamingAssets/AssetBundles/Android/info.json", file(*info));
-    const std::string body = *package;
-    routes.Get("/StreamingAssets/AssetBundles/Android/package",
-               [&server, body](const httplib::Request&, httplib::Response& res) {
-                   res.set_content_provider(
-                       body.size(), "application/octet-stream",
-                       [&server, body](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                           server.Sleep(std::chrono::milliseconds(30));
-                           sink.write(body.data() + offset, std::min<std::size_t>(20, body.size() - offset));
-                           return true;
-                       });
-               });
-    server.Start();
+        auto& routes = server.Routes();
+        routes.Get("/StreamingAssets/vq_builds.txt", file(sdk_test::kBuilds));
+        routes.Get("/StreamingAssets/vq_project.txt", file(sdk_test::kProject));
+        routes.Get("/StreamingAssets/AssetBundles/Android/info.json", file(*info));
+        const std::string body = *package;
+        routes.Get("/StreamingAssets/AssetBundles/Android/package",
+                   [this, body, served](const httplib::Request&, httplib::Response& res) {
+                       res.set_content_provider(
+                           body.size(), "application/octet-stream",
+                           [this, body, served](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                               if (offset >= served) return false;
+                               server.Sleep(std::chrono::milliseconds(30));
+                               sink.write(body.data() + offset,
+                                          std::min<std::size_t>(20, body.size() - offset));
+                               return true;
+                           });
+                   });
+        server.Start();
 
-    StartEngine();
-    Subscribe();
-    SceneManager::SetBuildList(
-        {{"SceneCustomCode",
-          [] {
-              auto* host = engine::GameObject::Create("Host")->AddComponent<CustomResourcesManager>();
-              host->enableAssetBundles = true;
-              host->assetBundlesNextSceneName = "menu";
-          }},
-         {"menu", [] {}}});
-    engine::Application::Facts().streamingAssetsPath = server.Url("/StreamingAssets");
-    engine->Boot(0);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (SceneManager::GetActiveScene().name != "menu" && std::chrono::steady_clock::now() < deadline) {
-        engine->Step(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        StartEngine();
+        Subscribe();
+        SceneManager::SetBuildList(
+            {{"SceneCustomCode",
+              [] {
+                  auto* host = engine::GameObject::Create("Host")->AddComponent<CustomResourcesManager>();
+                  host->enableAssetBundles = true;
+                  host->assetBundlesNextSceneName = "menu";
+              }},
+             {"menu", [] {}}});
+        engine::Application::Facts().streamingAssetsPath = server.Url("/StreamingAssets");
+        engine->Boot(0);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (SceneManager::GetActiveScene().name != "menu" && std::chrono::steady_clock::now() < deadline) {
+            engine->Step(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     }
+
+    engine::test::TestHttpServer server;
+};
+
+// Served slowly, the package reports its progress over several frames.
+TEST_F(BundleDownloadTest, ProgressSpeedAndTimeLeftFollowTheDownload) {
+    RunFromServer();
     ASSERT_EQ(SceneManager::GetActiveScene().name, "menu");
     EXPECT_TRUE(log->Contains(
         LogType::Log,
@@ -319,6 +355,17 @@ TEST_F(BundleLoaderTest, ProgressSpeedAndTimeLeftFollowTheDownload) {
                            [](const std::string& t) { return t != "00:00"; }),
               reports.time.end());
     EXPECT_TRUE(reports.speed.back().ends_with(" KB/s"));
+}
+
+// A download that breaks off reports the progress it reached to the end, not a full one.
+TEST_F(BundleDownloadTest, ADownloadThatBreaksOffKeepsTheProgressItReached) {
+    RunFromServer(100);  // of 181 bytes
+    ASSERT_EQ(SceneManager::GetActiveScene().name, "menu");
+    EXPECT_FALSE(log->Contains("AssetBundle successfully cached"));
+    ASSERT_FALSE(reports.progress.empty());
+    EXPECT_EQ(reports.progress.back(), *std::max_element(reports.progress.begin(), reports.progress.end()));
+    EXPECT_GT(reports.progress.back(), 0.4f);
+    EXPECT_LT(reports.progress.back(), 0.6f);
 }
 
 // The formulas, on a loader that is not started.

@@ -26,7 +26,13 @@ class DateTimeUTCRequestManagerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        NewRun();
+    }
+
+    // A run with the device's clock set and the world clock at the local server.
+    void NewRun() {
         StartEngine();
+        dates.clear();
         engine::DeviceClock::SetSource([] { return kDeviceNow; });
         ServerAddresses::S().worldClock = server.BaseUrl();
         DateTimeUTCRequestManager::S().onSendDate.Subscribe([this](DateTime date) { dates.push_back(date); });
@@ -67,9 +73,16 @@ TEST_F(DateTimeUTCRequestManagerTest, OtherDateFormsAreReadToo) {
         DateTime utc;
     };
     const auto day = [](int m, int d) { return date::sys_days{date::year{2019} / m / d}; };
-    for (const Case& c : {Case{"2019-05-14T10:27:30.250+02:00", day(5, 14) + 8h + 27min + 30s + 250ms},
-                          Case{"2019-12-31T23:30-04:00", day(12, 31) + 27h + 30min},
-                          Case{"2019-05-14T10:27Z", day(5, 14) + 10h + 27min}}) {
+    for (const Case& c :
+         {Case{"2019-05-14T10:27:30.250+02:00", day(5, 14) + 8h + 27min + 30s + 250ms},
+          Case{"2019-05-14T10:27:30.2509999+02:00", day(5, 14) + 8h + 27min + 30s + 250ms},
+          Case{"2019-05-14T10:27:30.123456789012Z", day(5, 14) + 10h + 27min + 30s + 123ms},
+          Case{"2019-05-14T10:27:30-0400", day(5, 14) + 14h + 27min + 30s},
+          Case{"2019-05-14T10:27:30.5+0530", day(5, 14) + 4h + 57min + 30s + 500ms},
+          Case{"2019-05-14T10:27-0400", day(5, 14) + 14h + 27min},
+          Case{"2019-12-31T23:30-04:00", day(12, 31) + 27h + 30min},
+          Case{"2019-05-14T10:27Z", day(5, 14) + 10h + 27min},
+          Case{"9000-12-31T23:59:59Z", date::sys_days{date::year{9000} / 12 / 31} + 23h + 59min + 59s}}) {
         DateTimeUTCRequestManager manager;
         manager.GetServerTime(std::string(R"({"currentDateTime":")") + c.text + "\"}");
         EXPECT_EQ(manager.currentDateTime, c.utc) << c.text;
@@ -79,7 +92,7 @@ TEST_F(DateTimeUTCRequestManagerTest, OtherDateFormsAreReadToo) {
 struct FailureCase {
     const char* name;
     int status;
-    const char* body;
+    std::string body;
     bool serverUp;
     std::string line;  // the start of the log line
 };
@@ -108,7 +121,14 @@ const FailureCase kFailures[] = {
     FailureCase{
         "Unreachable", 200, "", false,
         std::string("[Webrequest] error on url=") + testing_support::kNoServer + "/api/json/est/now; error="},
-    FailureCase{"ServerErrorBody", 500, "oops", true, "[Webrequest] successful=oops"},
+    FailureCase{"NotFound", 404, GameServer::kClockReply, true,
+                std::string("[Webrequest] error ") + GameServer::kClockReply},
+    FailureCase{"ServerError", 500, "oops", true, "[Webrequest] error oops"},
+    FailureCase{"Unavailable", 503, "busy", true, "[Webrequest] error busy"},
+    FailureCase{"PastTheYear9000", 200, R"({"currentDateTime":"9999-12-31T23:59:59+00:00"})", true,
+                "[Webrequest] successful="},
+    FailureCase{"NestedTooDeep", 200, std::string(30000, '[') + std::string(30000, ']'), true,
+                "[Webrequest] successful=[[["},
     FailureCase{"EmptyBody", 200, "", true, "[Webrequest] successful="},
     FailureCase{"NotAReply", 200, "[1,2]", true, "[Webrequest] successful=[1,2]"},
     FailureCase{"NotADate", 200, R"({"currentDateTime":"14.05.2019 10:27"})", true,
@@ -118,6 +138,28 @@ const FailureCase kFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(, DateFailureTest, ::testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reply that would be good but for its length fails the request, and its body is not logged.
+TEST_F(DateTimeUTCRequestManagerTest, AnAnswerPastItsLimitIsAFailedRequest) {
+    const auto padded = [](std::size_t length) {
+        const std::string reply = R"({"currentDateTime":"2019-05-14T10:27-04:00","pad":")";
+        return reply + std::string(length - reply.size() - 2, ' ') + "\"}";
+    };
+    const std::size_t limit = DateTimeUTCRequestManager::kMaxAnswerBytes;
+    const DateTime served = date::sys_days{date::year{2019} / 5 / 14} + 14h + 27min;
+    for (const auto& [length, date] : {std::pair{limit, served}, std::pair{limit + 1, kDeviceNow}}) {
+        SCOPED_TRACE(length);
+        NewRun();
+        server.AnswerClock({200, padded(length)});
+        const DateTimeUTCRequestManager* manager = AddManager();
+        StepUntilSent();
+        EXPECT_EQ(dates, std::vector<DateTime>{date});
+        if (length > limit) {
+            EXPECT_EQ(log->lines().back().text, "[Webrequest] error on url=" + manager->URL() +
+                                                    "; error=The body is longer than 65536 bytes");
+        }
+    }
+}
 
 TEST_F(DateTimeUTCRequestManagerTest, ASecondManagerDestroysItselfWithoutARequest) {
     AddManager();

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/json/Json.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "sdk/EventManager.h"
@@ -146,6 +147,31 @@ TEST_F(KVTconfigsHandlerTest, TheBodyIsSentAsAscii) {
         server.ConfigurationRequests().back().body.ends_with(R"("configs":[{"provider":"??????"}]})"));
 }
 
+// A configuration of one "offers" member, `length` bytes long.
+std::string PaddedConfiguration(std::size_t length) {
+    const std::string head = R"({"offers":{"version":"9","config":{"pad":")", tail = R"("}}})";
+    return head + std::string(length - head.size() - tail.size(), ' ') + tail;
+}
+
+// A configuration whose "config" nests `depth` arrays deep.
+std::string NestedConfiguration(std::size_t depth) {
+    return R"({"offers":{"version":"9","config":{"a":)" + std::string(depth, '[') + std::string(depth, ']') +
+           "}}}";
+}
+
+TEST_F(KVTconfigsHandlerTest, AnswersOfTheStoredFormAreStored) {
+    for (const std::string& answer :
+         {PaddedConfiguration(KVTconfigsHandler::MAX_ANSWER_BYTES),
+          std::string(R"({"offers":{"version":4,"config":{}},"later":{"version":"1","config":{"x":[]}}})"),
+          NestedConfiguration(engine::Json::MaxDepth - 3)}) {
+        SCOPED_TRACE(answer.substr(0, 60));
+        NewRun();
+        server.AnswerConfiguration({200, answer});
+        KVTconfigsHandler::KVTConfigs();
+        EXPECT_EQ(Stored(), answer);
+    }
+}
+
 struct FailureCase {
     const char* name;
     GameServer::Answer answer;
@@ -185,14 +211,21 @@ TEST_P(FailedFetchTest, FallsBackToTheStoredThenThePackagedCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FailedFetchTest,
-    ::testing::Values(FailureCase{"ServerError", {500, R"({"offers":{"version":"9","config":{}}})"}},
-                      FailureCase{"NotFound", {404, "missing"}},
-                      FailureCase{"Garbage", {200, "<html>busy</html>"}},
-                      FailureCase{"NotAConfiguration", {200, R"({"offers":"7"})"}},
-                      FailureCase{"ArrayAnswer", {200, R"([{"version":"1","config":{}}])"}},
-                      FailureCase{"ClosedConnection", {200, "{}", 0ms, true}},
-                      FailureCase{"TooLate", {200, R"({"offers":{"version":"9","config":{}}})", 1500ms}},
-                      FailureCase{"ServerDown", {}, false}),
+    ::testing::Values(
+        FailureCase{"ServerError", {500, R"({"offers":{"version":"9","config":{}}})"}},
+        FailureCase{"NotFound", {404, "missing"}}, FailureCase{"Garbage", {200, "<html>busy</html>"}},
+        FailureCase{"NotAConfiguration", {200, R"({"offers":"7"})"}},
+        FailureCase{"ArrayAnswer", {200, R"([{"version":"1","config":{}}])"}},
+        FailureCase{"EmptyObject", {200, "{}"}},
+        FailureCase{"NoProviderAskedFor", {200, R"({"ads":{"version":"1","config":{}}})"}},
+        FailureCase{"VersionNotTextOrNumber", {200, R"({"offers":{"version":null,"config":{}}})"}},
+        FailureCase{"AMemberNotInTheStoredForm",
+                    {200, R"({"offers":{"version":"1","config":{}},"ads":{"config":{}}})"}},
+        FailureCase{"NestedTooDeep", {200, NestedConfiguration(200000)}},
+        FailureCase{"TooLong", {200, PaddedConfiguration(KVTconfigsHandler::MAX_ANSWER_BYTES + 1)}},
+        FailureCase{"ClosedConnection", {200, "{}", 0ms, true}},
+        FailureCase{"TooLate", {200, R"({"offers":{"version":"9","config":{}}})", 1500ms}},
+        FailureCase{"ServerDown", {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KVTconfigsHandlerTest, AnAnswerPastTheLimitIsAbandonedWithItsLine) {
@@ -265,8 +298,9 @@ TEST_F(KVTconfigsHandlerTest, AMissingPackagedFileFailsTheCallAndALaterCallTries
     EXPECT_FALSE(KVTStaticData::S().one_call);
 
     // The answer fails and the packaged default is missing too.
-    packaged.Write("app_config.json", R"({"wyn":{"options":[],"main_wyn_domain":"http://127.0.0.1:1",)"
-                                      R"("reserve_wyn_domain":"r"}})");
+    packaged.Write("app_config.json",
+                   R"({"wyn":{"options":[{"provider":"offers"}],"main_wyn_domain":"http://127.0.0.1:1",)"
+                   R"("reserve_wyn_domain":"r"}})");
     ServerAddresses::S().configServer.clear();
     EXPECT_THROW(KVTconfigsHandler::KVTConfigs(), std::runtime_error);
     EXPECT_FALSE(PlayerPrefs::HasKey(kStored));

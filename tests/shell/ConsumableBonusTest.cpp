@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/store/PlayerPrefs.h"
@@ -72,6 +74,41 @@ TEST_F(ConsumableBonusTest, ALongAbsenceGrantsOnceWithoutCatchingUp) {
     EXPECT_EQ(bonus->ReleaseDate(), kStart + std::chrono::days{1});
     StepSeconds(5);
     EXPECT_EQ(grants, 1);
+}
+
+// The network date decides: a next grant at most a period after it is kept; one further ahead (a
+// clock once set forward) comes back to a period after it, with one log line, and grants then.
+// The device's own date, here set back, moves nothing.
+TEST_F(ConsumableBonusTest, ANextGrantMoreThanAPeriodAheadComesBackToAPeriodFromNow) {
+    struct Case {
+        AbstractBonusItem::TimeSpan ahead;
+        bool clamped;
+    };
+    const DateTime farAhead = date::sys_days{date::year{10000} / 1 / 1};
+    for (const Case& c : {Case{std::chrono::days{30}, false}, Case{std::chrono::days{30} + 1ms, true},
+                          Case{farAhead - kStart, true}}) {
+        SCOPED_TRACE(c.ahead.count());
+        StartEngine();
+        engine::DeviceClock::SetSource([] { return kStart - std::chrono::days{5}; });
+        bonus->SetReleaseDate(kStart + c.ahead);
+        log->Clear();
+        AddHandler();
+        StepSeconds(1);
+        EXPECT_EQ(bonus->ReleaseDate(), kStart + c.ahead) << "before the network date";
+        SendNetworkDate(kStart);
+        EXPECT_EQ(bonus->ReleaseDate(), c.clamped ? kStart + std::chrono::days{30} : kStart + c.ahead);
+        const auto& lines = log->lines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const auto& line) {
+                                    return line.text.find("was more than a period of 30 days ahead") !=
+                                           std::string::npos;
+                                }),
+                  c.clamped ? 1 : 0);
+        EXPECT_EQ(grants, 0);
+        SendNetworkDate(kStart + std::chrono::days{30});
+        EXPECT_EQ(grants, 1);
+        grants = 0;
+    }
 }
 
 TEST_F(ConsumableBonusTest, ChecksRunOnWhilePausedAndStopWhenDisabled) {

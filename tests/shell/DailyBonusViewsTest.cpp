@@ -88,8 +88,9 @@ protected:
     std::shared_ptr<ItemConsumableShop> coins = std::make_shared<ItemConsumableShop>();
 };
 
-// Hidden halfway through its payout and shown again, the button pays only what is still owed.
-TEST_F(DailyBonusViewsTest, APayoutCutShortPaysTheRestOnTheNextClickAndNoMore) {
+// Hidden halfway through its payout, the button leaves the rest owed; a tap pays one grant's
+// amount at the most, and what it leaves owed is paid by the next tap.
+TEST_F(DailyBonusViewsTest, APayoutCutShortLeavesTheRestOwedAndATapPaysOneGrant) {
     ApplyDailyBonus* collect = CollectButton();
     GameObject& object = collect->gameObject();
     coins->PurchaseItem();
@@ -100,15 +101,21 @@ TEST_F(DailyBonusViewsTest, APayoutCutShortPaysTheRestOnTheNextClickAndNoMore) {
     object.SetActive(false);
     engine->StepFrames(10);
     EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 40);
-    EXPECT_EQ(collect->Owed(), 60);
+    EXPECT_EQ(coins->Owed(), 60);
 
+    struct Tap {
+        int money, owed;
+    };
     object.SetActive(true);
     coins->PurchaseItem();  // a grant while it shows adds its amount
-    ASSERT_TRUE(engine::UI::Click("Bonus"));
-    engine->StepFrames(200);
-    EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 200);
-    EXPECT_FALSE(object.activeSelf());
-    EXPECT_EQ(collect->Owed(), 0);
+    for (const Tap& tap : {Tap{140, 60}, Tap{200, 0}}) {
+        object.SetActive(true);
+        ASSERT_TRUE(engine::UI::Click("Bonus"));
+        engine->StepFrames(200);
+        EXPECT_EQ(MoneyBehaviour::MoneyAmount(), tap.money);
+        EXPECT_FALSE(object.activeSelf());
+        EXPECT_EQ(coins->Owed(), tap.owed);
+    }
 }
 
 TEST_F(DailyBonusViewsTest, NothingOwedHidesTheButtonAtOnce) {

@@ -11,7 +11,8 @@ class AudioClip {
 public:
     AudioClip(std::string name, int frequency, int channels, std::vector<float> samples);
 
-    // Decodes a sound file (WAV, Ogg Vorbis, FLAC) with libsndfile; null when it cannot be read.
+    // Decodes a sound file (WAV, Ogg Vorbis, FLAC) with libsndfile; null when it cannot be read,
+    // which the first time in a run logs an error naming the file.
     static std::shared_ptr<AudioClip> FromFile(const std::string& file, std::string name);
 
     const std::string& name() const { return name_; }

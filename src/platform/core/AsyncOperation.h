@@ -11,7 +11,8 @@ public:
     virtual ~AsyncOperation() = default;
 
     bool IsDone() const { return done_; }
-    float Progress() const { return done_ ? 1.0f : progress_; }
+    // 1 once done, unless it finished short of its end.
+    float Progress() const { return progress_; }
 
     void OnCompleted(std::function<void()> callback) {
         if (done_)
@@ -21,17 +22,23 @@ public:
     }
 
 protected:
-    void SetProgress(float p) { progress_ = p; }
-    void Finish() {
+    void SetProgress(float p) {
+        if (!done_) progress_ = p;
+    }
+    void Finish() { FinishAt(1.0f); }
+    // Finishes where the work stopped, as a failed load does: the progress stays as reached.
+    void FinishShort() { FinishAt(progress_); }
+
+private:
+    void FinishAt(float progress) {
         if (done_) return;
         done_ = true;
-        progress_ = 1.0f;
+        progress_ = progress;
         auto callbacks = std::move(completed_);
         completed_.clear();
         for (auto& c : callbacks) c();
     }
 
-private:
     bool done_ = false;
     float progress_ = 0.0f;
     std::vector<std::function<void()>> completed_;

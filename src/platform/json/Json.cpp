@@ -10,7 +10,8 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-// Builds a JsonValue straight from the parser's events.
+// Builds a JsonValue straight from the parser's events. The parser keeps its own stack and does
+// not recurse; refusing a container past MaxDepth ends the parse there.
 class ValueBuilder : public nlohmann::json_sax<Ordered> {
 public:
     JsonValue& Result() { return root_; }

@@ -18,8 +18,11 @@ public:
     // Compact text; reals keep a fraction or exponent ("160.0") so they read back as reals.
     static std::string Serialize(const JsonValue& value);
 
-    // Deeper text is refused, so that walking a parsed value cannot exhaust the stack.
-    static constexpr int MaxDepth = 512;
+    // Deeper text is refused as it is read, before any value of that depth is built: copying,
+    // writing and freeing a value recurse once a level. A sanitizer build spends up to 4 KB of
+    // stack a level on them, and the game thread, which the Java VM shares, has about 1 MB there;
+    // no document of ours nests a tenth as deep.
+    static constexpr int MaxDepth = 128;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/core/Debug.h"
 #include "platform/core/RunState.h"
@@ -37,11 +38,12 @@ std::string FormEncoded(std::string_view text) {
     return out;
 }
 
-// An absolute local path is requested as its file:// URL, percent-encoded; anything else as it is.
+// A local path (no scheme) is requested as the file:// URL of its absolute form, percent-encoded;
+// anything else as it is.
 std::string RequestUrl(const std::string& url) {
-    if (url.empty() || url.front() != '/') return url;
+    if (url.empty() || url.find("://") != std::string::npos) return url;
     std::string out = "file://";
-    for (unsigned char c : url) {
+    for (unsigned char c : std::filesystem::absolute(url).string()) {
         if (Unreserved(c) || c == '/')
             out += static_cast<char>(c);
         else
@@ -115,6 +117,14 @@ void WebRequest::SetBodySink(BodySink sink) {
     bodySink_ = std::move(sink);
 }
 
+void WebRequest::SetMaxBodyBytes(std::size_t bytes) {
+    if (handle_) {
+        Debug::LogError("WebRequest: body limit set after sending " + url_);
+        return;
+    }
+    maxBodyBytes_ = bytes;
+}
+
 std::shared_ptr<AsyncOperation> WebRequest::Send() {
     if (Start())
         PerRun<InFlightWebRequests>().Add(shared_from_this());
@@ -151,6 +161,8 @@ bool WebRequest::Start() {
     // Signals would fire on whatever thread the game runs; time-outs work without them.
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs_);
+    // A body whose announced length is past the limit is refused before it is received.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes_));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer_.data());
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
@@ -183,7 +195,10 @@ void WebRequest::Complete(CURLcode code) {
     if (code != CURLE_OK) {
         result_ = WebRequestResult::ConnectionError;
         timedOut_ = code == CURLE_OPERATION_TIMEDOUT;
-        error_ = errorBuffer_[0] != '\0' ? errorBuffer_.data() : curl_easy_strerror(code);
+        if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && BodyTooLong()))
+            error_ = "The body is longer than " + std::to_string(maxBodyBytes_) + " bytes";
+        else
+            error_ = errorBuffer_[0] != '\0' ? errorBuffer_.data() : curl_easy_strerror(code);
         text_.clear();
     } else {
         curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &responseCode_);
@@ -206,11 +221,13 @@ void WebRequest::Abort() {
 size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
     auto* request = static_cast<WebRequest*>(self);
     const size_t length = size * count;
+    request->bodyBytes_ += length;
+    // Any count other than `length` makes curl abort the transfer.
+    if (request->BodyTooLong()) return 0;
     if (!request->bodySink_) {
         request->text_.append(data, length);
         return length;
     }
-    // Any count other than `length` makes curl abort the transfer.
     return request->bodySink_(std::string_view(data, length)) ? length : 0;
 }
 

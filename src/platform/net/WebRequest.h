@@ -43,6 +43,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     // before sending.
     using BodySink = std::function<bool(std::string_view piece)>;
     void SetBodySink(BodySink sink);
+    // The most body bytes to take, 0 for no limit; a longer body aborts the transfer as soon as
+    // it passes the limit (a ConnectionError). Only before sending.
+    void SetMaxBodyBytes(std::size_t bytes);
 
     // The request itself, as the operation a routine can wait on.
     std::shared_ptr<AsyncOperation> Send();
@@ -70,6 +73,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     bool Start();
     CURL* Handle() const { return handle_.get(); }
     void Complete(CURLcode code);
+    bool BodyTooLong() const { return maxBodyBytes_ > 0 && bodyBytes_ > maxBodyBytes_; }
     void Abort();
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
@@ -82,6 +86,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
     std::vector<std::pair<std::string, std::string>> requestHeaders_;
     long timeoutMs_ = 0;
     BodySink bodySink_;
+    std::size_t maxBodyBytes_ = 0;
+    std::size_t bodyBytes_ = 0;
 
     EasyHandle handle_{nullptr, &curl_easy_cleanup};
     HeaderList headerList_{nullptr, &curl_slist_free_all};

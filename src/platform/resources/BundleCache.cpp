@@ -86,4 +86,10 @@ bool BundleCache::Store(const std::string& url, int version, std::string_view ar
            WriteAtomically(VersionFile(url, version), archive);
 }
 
+void BundleCache::Remove(const std::string& url, int version) {
+    if (Folder().empty()) return;
+    std::error_code error;
+    fs::remove(VersionFile(url, version), error);
+}
+
 }  // namespace engine

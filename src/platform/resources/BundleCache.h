@@ -22,6 +22,8 @@ public:
     static std::optional<std::string> Find(const std::string& url, int version, std::uint32_t crc);
     // Keeps the archive as this version's copy; false when it cannot be written.
     static bool Store(const std::string& url, int version, std::string_view archive);
+    // Drops this version's copy, if there is one.
+    static void Remove(const std::string& url, int version);
 
     static std::filesystem::path Folder();  // empty without a data folder
 };

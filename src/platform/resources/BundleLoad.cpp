@@ -20,12 +20,25 @@ std::shared_ptr<BundleLoad> BundleLoad::LoadFromCacheOrDownload(std::string url,
     std::shared_ptr<BundleLoad> load(new BundleLoad(std::move(url), version, crc));
     // Both ways finish in a later frame, as a load does on a device.
     FrameHooks::RunOnce(FrameStage::Input, [load] {
-        if (auto cached = BundleCache::Find(load->url_, load->version_, load->crc_))
-            load->Open(*cached, false);
-        else
-            Download(load);
+        if (!load->OpenCached()) Download(load);
     });
     return load;
+}
+
+bool BundleLoad::OpenCached() {
+    const auto cached = BundleCache::Find(url_, version_, crc_);
+    if (!cached) return false;
+    std::string error;
+    auto files = TarArchive::Read(*cached, error);
+    if (!files) {
+        // Without a CRC to check, only reading finds the damage; a fresh download replaces it.
+        Debug::LogWarning("BundleCache: the cached copy of " + url_ + " cannot be read (" + error +
+                          "); it is dropped and the package loaded again");
+        BundleCache::Remove(url_, version_);
+        return false;
+    }
+    Opened(std::move(*files));
+    return true;
 }
 
 void BundleLoad::Download(const std::shared_ptr<BundleLoad>& self) {
@@ -50,24 +63,27 @@ void BundleLoad::Downloaded(const WebRequest& request) {
     if (const std::uint32_t actual = Crc32(archive); crc_ != 0 && actual != crc_)
         return Fail(
             fmt::format("CRC mismatch: the package {} has the CRC {}, {} was expected", url_, actual, crc_));
-    Open(archive, true);
+    OpenDownloaded(archive);
 }
 
-void BundleLoad::Open(const std::string& archive, bool downloaded) {
+void BundleLoad::OpenDownloaded(const std::string& archive) {
     std::string error;
     auto files = TarArchive::Read(archive, error);
     if (!files) return Fail("the package " + url_ + " is not a readable archive: " + error);
-    const bool caching =
-        downloaded && !BundleCache::Folder().empty();  // a run without a data folder keeps none
+    const bool caching = !BundleCache::Folder().empty();  // a run without a data folder keeps none
     if (caching && !BundleCache::Store(url_, version_, archive))
         Debug::LogWarning("BundleCache: the package " + url_ + " could not be cached");
-    bundle_ = std::make_shared<AssetBundle>(std::move(*files));
+    Opened(std::move(*files));
+}
+
+void BundleLoad::Opened(std::vector<TarArchive::Entry> files) {
+    bundle_ = std::make_shared<AssetBundle>(std::move(files));
     Finish();
 }
 
 void BundleLoad::Fail(std::string error) {
     error_ = std::move(error);
-    Finish();
+    FinishShort();
 }
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/AsyncOperation.h"
 #include "platform/resources/AssetBundle.h"
 #include "platform/resources/GzipInflater.h"
+#include "platform/resources/TarArchive.h"
 
 namespace engine {
 
@@ -14,7 +16,8 @@ class WebRequest;
 // Loads a package, a gzip-compressed tar archive, from the bundle cache, or from its address
 // when the cache has no copy of that version: the download is inflated as it arrives, checked
 // against the CRC of the archive (a CRC of 0 skips the check), read, and kept in the cache.
-// Completes over frames; while downloading, its progress follows the download.
+// Completes over frames; while downloading, its progress follows the download, and a failed
+// load keeps the progress it reached.
 class BundleLoad : public AsyncOperation {
 public:
     static std::shared_ptr<BundleLoad> LoadFromCacheOrDownload(std::string url, int version,
@@ -33,8 +36,12 @@ private:
     BundleLoad(std::string url, int version, std::uint32_t crc);
     static void Download(const std::shared_ptr<BundleLoad>& self);
     void Downloaded(const WebRequest& request);
-    // Reads the archive; a downloaded one also goes into the cache.
-    void Open(const std::string& archive, bool downloaded);
+    // Opens the cached copy of this version; false when there is none that reads (a damaged
+    // copy is dropped), so that the package is downloaded.
+    bool OpenCached();
+    // Reads the downloaded archive and keeps it in the cache.
+    void OpenDownloaded(const std::string& archive);
+    void Opened(std::vector<TarArchive::Entry> files);
     void Fail(std::string error);
 
     std::string url_;

@@ -52,7 +52,14 @@ TEST_F(AudioClipTest, WhatIsNoSoundLoadsAsNothing) {
     EXPECT_EQ(Resources::Load<AudioClip>("Sounds/no such sound"), nullptr);
     EXPECT_EQ(Resources::Load<AudioClip>("loc"), nullptr);  // a text resource
     EXPECT_EQ(Resources::Load<AudioClip>("/etc/passwd"), nullptr);
-    EXPECT_EQ(AudioClip::FromFile(Resources::Root() + "/loc.xml", "loc"), nullptr);
+    EXPECT_TRUE(log->lines().empty());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(AudioClip::FromFile(Resources::Root() + "/loc.xml", "loc"), nullptr);
+    ASSERT_EQ(log->lines().size(), 1u);  // a file that is there and no sound, once a run
+    EXPECT_EQ(log->lines()[0].type, LogType::Error);
+    EXPECT_TRUE(
+        log->lines()[0].text.starts_with("AudioClip: " + Resources::Root() + "/loc.xml cannot be read: "))
+        << log->lines()[0].text;
 }
 
 TEST(AudioClipSamples, ReadBetweenSamplesAndSilentOutside) {

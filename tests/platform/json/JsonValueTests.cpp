@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <cstdint>
 #include <functional>
@@ -71,6 +72,47 @@ TEST(JsonValueTest, InvalidTextGivesNothing) {
     }
     const std::string deepest = std::string(Json::MaxDepth, '[') + std::string(Json::MaxDepth, ']');
     EXPECT_TRUE(Json::Deserialize(deepest).has_value());
+}
+
+TEST(JsonValueTest, NestingPastTheLimitIsRefusedHoweverDeep) {
+    constexpr std::size_t kDeep = 200000;
+    std::string objects;
+    for (std::size_t i = 0; i < kDeep; ++i) objects += R"({"a":)";
+    objects += "1" + std::string(kDeep, '}');
+    const std::string refused[] = {std::string(kDeep, '[') + std::string(kDeep, ']'), objects,
+                                   std::string(kDeep, '['), std::string(kDeep, '[') + "1"};
+    for (const auto& text : refused) {
+        SCOPED_TRACE(text.substr(0, 8));
+        EXPECT_FALSE(Json::Deserialize(text).has_value());
+    }
+    // Brackets inside a text are no nesting.
+    const std::string inText = "[\"" + std::string(kDeep, '[') + "\"]";
+    EXPECT_TRUE(Json::Deserialize(inText).has_value());
+}
+
+// The game thread's stack is small under the sanitizers; a value of the deepest accepted nesting
+// is read, copied, written and freed well within it.
+TEST(JsonValueTest, TheDeepestValueIsHandledWithinTheGameThreadsStack) {
+    std::string text;
+    for (int i = 0; i < Json::MaxDepth / 2; ++i) text += R"([{"a":)";
+    text += "1";
+    for (int i = 0; i < Json::MaxDepth / 2; ++i) text += "}]";
+    const auto work = [](void* argument) -> void* {
+        const std::string& text = *static_cast<const std::string*>(argument);
+        auto value = Json::Deserialize(text);
+        EXPECT_TRUE(value.has_value());
+        if (!value) return nullptr;
+        const JsonValue copy = *value;
+        EXPECT_EQ(Json::Serialize(copy), text);
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, 1024 * 1024);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, work, &text), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
 }
 
 TEST(JsonValueTest, CastsToAnotherKindThrow) {

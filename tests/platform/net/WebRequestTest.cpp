@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -67,6 +68,16 @@ class WebRequestTest : public ::testing::Test {
             server_.Sleep(std::chrono::milliseconds(std::stoi(req.matches[1])));
             res.set_content(req.matches[1], "text/plain");
         });
+        routes.Get(R"(/bytes/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+        });
+        // A body without an announced length that goes on until the client hangs up.
+        routes.Get("/endless", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+                const std::string piece(16 * 1024, 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
         server_.Start();
         folder_.Write("level 1.txt", "packaged");
     }
@@ -121,11 +132,38 @@ const Outcome kOutcomes[] = {
          return r;
      },
      WebRequestResult::ConnectionError, 0, "", "timed out", ""},
+    {"ABodyAtItsLimitIsKept",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/bytes/1000"));
+         r->SetMaxBodyBytes(1000);
+         return r;
+     },
+     WebRequestResult::Success, 200, std::string(1000, 'x'), "", ""},
+    {"ABodyPastItsLimitIsConnectionError",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/bytes/1001"));
+         r->SetMaxBodyBytes(1000);
+         return r;
+     },
+     WebRequestResult::ConnectionError, 0, "", "longer than 1000 bytes", ""},
+    {"AnEndlessBodyStopsAtItsLimit",
+     [](const WebRequestTest& t) {
+         auto r = WebRequest::Get(t.Http("/endless"));
+         r->SetMaxBodyBytes(64 * 1024);
+         r->SetTimeout(5);
+         return r;
+     },
+     WebRequestResult::ConnectionError, 0, "", "longer than 65536 bytes", ""},
     {"ReadsFileUrl", [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("level 1.txt")); },
      WebRequestResult::Success, 0, "packaged", "", ""},
     {"ReadsAnAbsolutePathAsItsFileUrl",
      [](const WebRequestTest& t) { return WebRequest::Get(t.FilePath("level 1.txt")); }, WebRequestResult::Success,
      0, "packaged", "", ""},
+    {"ReadsARelativePathFromTheWorkingFolder",
+     [](const WebRequestTest& t) {
+         return WebRequest::Get(std::filesystem::relative(t.FilePath("level 1.txt")).string());
+     },
+     WebRequestResult::Success, 0, "packaged", "", ""},
     {"MissingFileIsConnectionError",
      [](const WebRequestTest& t) { return WebRequest::Get(t.FileUrl("gone.txt")); },
      WebRequestResult::ConnectionError, 0, "", "gone.txt", ""},

@@ -69,11 +69,28 @@ TEST_F(BundleLoadTest, ADownloadIsCachedForItsVersionAndTheCacheAnswersThatVersi
     EXPECT_FALSE(BundleCache::IsCached(url));
 }
 
-TEST_F(BundleLoadTest, ACachedCopyWhoseCrcDiffersIsFetchedAgain) {
-    ASSERT_TRUE(BundleCache::Store(url, 1, "not the archive"));
+// A damaged copy is fetched again: found by its CRC, or, without a CRC to check, by reading it.
+TEST_F(BundleLoadTest, ADamagedCachedCopyIsFetchedAgain) {
+    for (const std::uint32_t crc : {kArchiveCrc, 0u}) {
+        SCOPED_TRACE(crc);
+        log->Clear();
+        ASSERT_TRUE(BundleCache::Store(url, 1, "not the archive"));
+        auto load = Load(1, crc);
+        EXPECT_EQ(load->error(), "");
+        EXPECT_EQ(BundleCache::Find(url, 1, kArchiveCrc), Inflated(ReadAll(kPackage)));
+        EXPECT_EQ(log->Contains(engine::LogType::Warning,
+                                "BundleCache: the cached copy of " + url +
+                                    " cannot be read (the archive ends inside an entry header); it is "
+                                    "dropped and the package loaded again"),
+                  crc == 0);
+    }
+}
+
+TEST_F(BundleLoadTest, AFailedLoadKeepsTheProgressItReached) {
+    fs::remove(url);
     auto load = Load(1, kArchiveCrc);
-    EXPECT_EQ(load->error(), "");
-    EXPECT_EQ(BundleCache::Find(url, 1, kArchiveCrc), Inflated(ReadAll(kPackage)));
+    EXPECT_NE(load->error(), "");
+    EXPECT_EQ(load->Progress(), 0.0f);
 }
 
 TEST_F(BundleLoadTest, WithoutADataFolderNothingIsCached) {
