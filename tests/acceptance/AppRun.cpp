@@ -64,13 +64,25 @@ std::vector<BattleResult> AutoplayResults(const std::string& output) {
     return results;
 }
 
+namespace {
+// The numbers a line of the output gives in its first group, in all.
+int Total(const std::string& output, const std::regex& line) {
+    int total = 0;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator();
+         ++it)
+        total += std::stoi((*it)[1]);
+    return total;
+}
+}  // namespace
+
 int SeaCoins(const std::string& output) {
     static const std::regex pickedUp("Autoplay: picked up (\\d+) coins at sea");
-    int coins = 0;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), pickedUp); it != std::sregex_iterator();
-         ++it)
-        coins += std::stoi((*it)[1]);
-    return coins;
+    return Total(output, pickedUp);
+}
+
+int DailyBonusCoins(const std::string& output) {
+    static const std::regex collected("Autoplay: collected the daily bonus, (\\d+) coins");
+    return Total(output, collected);
 }
 
 namespace {

@@ -24,6 +24,8 @@ struct BattleResult {
 std::vector<BattleResult> AutoplayResults(const std::string& output);
 // The coins the driver logged picking up at sea, in all.
 int SeaCoins(const std::string& output);
+// The coins the driver logged collecting from the daily bonus, in all.
+int DailyBonusCoins(const std::string& output);
 
 // A store in <dataDir>/prefs.db holding these integers, as a player's earlier runs left it.
 void SaveInts(const std::string& dataDir, const std::vector<std::pair<std::string, int>>& ints);
