@@ -20,7 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // One second (60 frames) of the battle scene while two music tracks play and 20 effects start,
-// one every third frame; only the mixer's work is timed (the battle's own frame is not).
+// one every third frame; only the mixer's work is timed (the battle's own frame is not). With
+// `listening` 0 nobody takes the samples, as in a headless run without --audio-out.
 void BM_MixerBattleSecond(benchmark::State& state) {
     engine::EngineOptions options = BenchOptions();
     options.assetsDir = NB_BENCH_ASSETS_DIR;  // the clips
@@ -48,7 +49,7 @@ void BM_MixerBattleSecond(benchmark::State& state) {
     Clock::time_point mixStart;
     double mixSeconds = 0;
     engine::FrameHooks::Add(engine::FrameStage::GuiEnd, [&] { mixStart = Clock::now(); });
-    engine::AudioMixer::Get();
+    engine::AudioMixer::Get().SetListening(state.range(0) != 0);
     engine::FrameHooks::Add(engine::FrameStage::Audio, [&] {
         mixSeconds += std::chrono::duration<double>(Clock::now() - mixStart).count();
     });
@@ -70,6 +71,11 @@ void BM_MixerBattleSecond(benchmark::State& state) {
     state.counters["realtime_factor"] = benchmark::Counter(
         static_cast<double>(frames) / engine::AudioMixer::kSampleRate, benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MixerBattleSecond)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MixerBattleSecond)
+    ->ArgName("listening")
+    ->Arg(1)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,11 @@
 // navalbattle: runs the app from its packaged files, with the store in a data folder.
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "app/AutoplayDriver.h"
@@ -11,6 +13,7 @@
 #include "app/SceneOpener.h"
 #include "platform/audio/AudioFileWriter.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/audiodevice/AudioDevice.h"
 #include "platform/core/Debug.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -23,6 +26,15 @@
 #include "sdk/ServerAddresses.h"
 
 namespace {
+
+// The run is heard through the sound device only when it has a window: a headless run stays
+// silent (and, with nobody taking its sound, mixes none).
+std::unique_ptr<engine::AudioDevice> OpenAudioDeviceIfWindowed(bool windowed) {
+    if (!windowed) return nullptr;
+    auto device = std::make_unique<engine::AudioDevice>();
+    if (!device->ok()) return nullptr;  // it logged why; the run goes on silent
+    return device;
+}
 
 // Exit statuses besides 0 and 2 (a bad option).
 constexpr int kSettingsUnsaved = 3;  // changes to the settings could not be written by the end
@@ -86,6 +98,9 @@ int main(int argc, char** argv) {
         std::cerr << "navalbattle: cannot open the audio file " << options->audioOut << " for writing\n";
         return 2;
     }
+    // For now a run has a window when there is a display to show one.
+    const bool windowed = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    const auto audioDevice = OpenAudioDeviceIfWindowed(windowed);
     if (options->dataDir.empty())
         engine::Debug::LogWarning(
             "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");

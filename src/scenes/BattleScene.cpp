@@ -24,6 +24,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/DebugWidgets.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/FlatSprite.h"
 #include "scenes/MusicPrefabs.h"
 #include "scenes/OfferObjects.h"
 #include "scenes/SeaAmbience.h"
@@ -44,12 +45,13 @@ constexpr float kShipMass = 1000;
 constexpr float kShipDrag = 0;
 constexpr float kShipAngularDrag = 1.5f;
 
-// The arrow on the deck that turns toward the tracked enemy.
+// The arrow over the deck that turns toward the tracked enemy. Its picture lies flat on a child
+// (the arrow's own forward axis is where it points), facing the sky, its tip along the arrow.
+constexpr float kArrowSize = 8;
 void BuildDetector(GameObject& ship) {
     GameObject* arrow = GameObject::Create("TargetArrow", &ship.transform());
     arrow->transform().SetLocalPosition({0, 12, 0});
-    auto* sprite = arrow->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "target_arrow";
+    engine::SpriteRenderer* sprite = AddFlatPicture(*arrow, "target_arrow", kArrowSize);
     auto* detector = arrow->AddComponent<DetectorTarget>();
     detector->sprArrow = sprite;
     detector->colArrowOn = {1, 0.85f, 0.2f, 1};

@@ -9,7 +9,10 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/EffectLooks.h"
 #include "scenes/GunPrefabs.h"
+#include "scenes/Models.h"
+#include "scenes/ShipLayout.h"
 
 namespace scenes {
 
@@ -20,14 +23,13 @@ struct EnemyClass {
     float volleyDamage;
     float speedReload;
     int exp;
-    engine::Vector3 hull;  // width, height, length
 };
 
-// Indexed by TypeOfShip - 1.
+// Indexed by TypeOfShip - 1; their builds are their EnemyShipLayout.
 constexpr EnemyClass kClasses[kEnemyClasses] = {
-    {100, 30, 1.0f, 20, {8, 6, 30}},
-    {200, 60, 0.9f, 40, {10, 8, 40}},
-    {300, 90, 0.8f, 60, {12, 10, 50}},
+    {100, 30, 1.0f, 20},
+    {200, 60, 0.9f, 40},
+    {300, 90, 0.8f, 60},
 };
 
 // The gun groups. LG's ray aims the volleys: at the water line it meets every player hull,
@@ -39,15 +41,21 @@ constexpr EnemyClass kClasses[kEnemyClasses] = {
 constexpr float kAimHeight = 0;
 float LaunchFrameHeight(int typeOfShip) { return -static_cast<float>(typeOfShip); }
 float GunGroupOffKeel(int typeOfShip) { return typeOfShip + 2.5f * (3 * typeOfShip - 1); }
-constexpr float kBarAboveHull = 6;
+constexpr float kBarAboveMasts = 4;
+// The bar in world units: a black back and the fill just in front of it, toward the camera.
+constexpr engine::Vector3 kBarBack{14, 1.6f, 1};
+constexpr engine::Vector3 kBarFill{13.4f, 1.1f, 1};
+constexpr float kBarFillInFront = 0.05f;
+constexpr float kDamageNumberHeight = 5;  // world units a line of the number
 constexpr float kBigExplosionLifetime = 3;
 constexpr float kAgentSpeed = 3.5f;
 constexpr float kAgentAngularSpeed = 40;
 constexpr float kAgentAcceleration = 2;
 
-engine::Prefab Marker(std::string name, float lifetime = 0) {
-    return {std::move(name), [lifetime](engine::GameObject& root) {
+engine::Prefab Marker(std::string name, std::string mesh, float lifetime = 0) {
+    return {std::move(name), [mesh = std::move(mesh), lifetime](engine::GameObject& root) {
                 if (lifetime > 0) root.AddComponent<LifetimeDestroyer>()->LifeTime = lifetime;
+                AddEffectLook(root, mesh);
             }};
 }
 
@@ -73,9 +81,13 @@ EnemyCanvasHP* AddHealthBar(engine::GameObject& ship, float height) {
     engine::GameObject* canvas = engine::GameObject::Create("CanvasHP", &ship.transform());
     canvas->transform().SetLocalPosition({0, height, 0});
     auto* bar = canvas->AddComponent<EnemyCanvasHP>();
-    engine::GameObject::Create("Back", &canvas->transform())->AddComponent<engine::Image>()->color =
-        engine::Color::Black();
-    bar->imScale = engine::GameObject::Create("Fill", &canvas->transform())->AddComponent<engine::Image>();
+    engine::GameObject* back = engine::GameObject::Create("Back", &canvas->transform());
+    back->transform().SetLocalScale(kBarBack);
+    back->AddComponent<engine::Image>()->color = engine::Color::Black();
+    engine::GameObject* fill = engine::GameObject::Create("Fill", &canvas->transform());
+    fill->transform().SetLocalPosition({0, 0, kBarFillInFront});
+    fill->transform().SetLocalScale(kBarFill);
+    bar->imScale = fill->AddComponent<engine::Image>();
     return bar;
 }
 
@@ -86,8 +98,11 @@ engine::Prefab EnemyShipTemplate(int typeOfShip) { return EnemyShipTemplate(type
 engine::Prefab EnemyShipTemplate(int typeOfShip, engine::Prefab cannonBall) {
     return {"EnemyShip" + std::to_string(typeOfShip), [typeOfShip, cannonBall](engine::GameObject& root) {
                 const EnemyClass& kind = kClasses[typeOfShip - 1];
+                const ShipLayout layout = EnemyShipLayout(typeOfShip);
                 root.SetTag("Enemy");
-                root.AddComponent<engine::BoxCollider>()->SetSize(kind.hull);
+                root.AddComponent<engine::BoxCollider>()->SetSize(layout.hull);
+                AddModel(root, models::EnemyHull(typeOfShip));
+                AddModel(*engine::GameObject::Create("Rig", &root.transform()), models::EnemyRig(typeOfShip));
                 AddAgent(root, true);
                 AddGunGroup(root, "LG", typeOfShip, kAimHeight, true);
                 AddGunGroup(root, "RG", typeOfShip, LaunchFrameHeight(typeOfShip), false);
@@ -99,13 +114,13 @@ engine::Prefab EnemyShipTemplate(int typeOfShip, engine::Prefab cannonBall) {
                 ship->speedReload = kind.speedReload;
                 ship->addExp = kind.exp;
                 ship->One_Core = {cannonBall};
-                ship->Steam = Marker("Steam");
-                ship->Fire = Marker("Fire");
-                ship->ExplosionBig = Marker("ExplosionBig", kBigExplosionLifetime);
+                ship->Steam = Marker("Steam", models::kSmoke);
+                ship->Fire = Marker("Fire", models::kDeckFire);
+                ship->ExplosionBig = Marker("ExplosionBig", models::kSinkingBlast, kBigExplosionLifetime);
                 ship->ExplosionShoot = ExplosionShoot();
                 ship->ExplosionSmall = ExplosionSmall();
                 ship->prefDamage = EnemyDamageNumber();
-                ship->enemyCanvasHP = AddHealthBar(root, kind.hull.y + kBarAboveHull);
+                ship->enemyCanvasHP = AddHealthBar(root, layout.mastTop() + kBarAboveMasts);
             }};
 }
 
@@ -124,6 +139,7 @@ std::vector<engine::Prefab> OlderEnemyShipTemplates() { return EveryClassFiring(
 
 engine::Prefab EnemyDamageNumber() {
     return {"DamageText", [](engine::GameObject& root) {
+                root.transform().SetLocalScale(engine::Vector3::One() * kDamageNumberHeight);
                 auto* text = root.AddComponent<engine::Text>();
                 text->fontSize = 40;
                 text->color = engine::Color::Yellow();

@@ -8,8 +8,9 @@ namespace scenes {
 // The number of enemy ship classes; a class is the ship's TypeOfShip, 1 to kEnemyClasses.
 inline constexpr int kEnemyClasses = 3;
 
-// An enemy ship template, tagged "Enemy": its hull collider and navigation agent, the gun groups
-// "LG" and "RG" on its left side (facing out of it), its health bar and its effects. Heavier
+// An enemy ship template, tagged "Enemy": its hull collider and model and navigation agent, its
+// masts with the sails set ("Rig"), the gun groups "LG" and "RG" on its left side (facing out of
+// it), its health bar above the masts ("CanvasHP") and its effects. Heavier
 // classes are bigger, tougher, hit harder, reload more slowly and pay more experience. It fires
 // the given ball, by default the newer branch's.
 engine::Prefab EnemyShipTemplate(int typeOfShip);

@@ -7,6 +7,7 @@
 #include "scenes/BattleScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/Models.h"
 #include "scenes/OlderBattleScene.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/CustomResourcesManager.h"
@@ -37,6 +38,7 @@ std::vector<std::string> OpenableScenes() {
 
 void InstallGame() {
     engine::SceneManager::SetBuildList(BuildList());
+    InstallModels();
     CustomCode::CustomResourcesManager::RegisterPlugin(
         "VQEvents", [](engine::GameObject& object) { object.AddComponent<VQEvents::VQEvents>(); });
     CustomCode::CustomResourcesManager::RegisterPlugin(

@@ -12,7 +12,8 @@ std::vector<engine::SceneDefinition> BuildList();
 // The scenes of the build list a player can be taken to: all but the start-up and loading scenes.
 std::vector<std::string> OpenableScenes();
 
-// Installs the game into the current run: the build list and the plugin classes of this build.
+// Installs the game into the current run: the build list, the models and the plugin classes of
+// this build.
 void InstallGame();
 
 }  // namespace scenes

@@ -11,6 +11,9 @@
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "scenes/BallTrail.h"
+#include "scenes/EffectLooks.h"
+#include "scenes/Models.h"
 
 namespace scenes {
 
@@ -25,23 +28,31 @@ constexpr float kEnemyBallMass = 5.71f;
 constexpr float kBallRadius = 0.5f;
 constexpr float kOlderEnemyBallDamage = 10;  // every enemy class's volley damage over its balls
 constexpr float kEffectLifetime = 1;
+constexpr float kBigExplosionLifetime = 3;
 constexpr float kDelayShoot = 0.5f;
 
+// The ball carries its smoke trail as its first child, which a strike leaves behind.
 engine::Prefab CannonBall(std::string tag, std::string hurts, float mass) {
     return {"CannonBall", [tag, hurts, mass](engine::GameObject& root) {
                 root.SetTag(tag);
                 auto* body = root.AddComponent<engine::Rigidbody>();
                 body->SetMass(mass);
                 root.AddComponent<engine::SphereCollider>()->SetRadius(kBallRadius);
+                AddModel(root, models::kCannonBall, kBallRadius);
+                engine::GameObject* trail = engine::GameObject::Create("Trail", &root.transform());
+                AddModel(*trail, models::kBallTrail);
+                trail->AddComponent<BallTrail>();
                 auto* ball = root.AddComponent<CannonBallController>();
                 ball->playerTag = hurts;
                 ball->ExplosionSmall = scenes::ExplosionSmall();
             }};
 }
 
-engine::Prefab Effect(std::string name) {
-    return {std::move(name),
-            [](engine::GameObject& root) { root.AddComponent<deleteAfter>()->time = kEffectLifetime; }};
+engine::Prefab Effect(std::string name, std::string mesh, float lifetime) {
+    return {std::move(name), [mesh = std::move(mesh), lifetime](engine::GameObject& root) {
+                root.AddComponent<deleteAfter>()->time = lifetime;
+                AddEffectLook(root, mesh);
+            }};
 }
 
 void AddGuns(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& points, engine::Vector3 facing,
@@ -78,15 +89,19 @@ engine::Prefab OlderEnemyCannonBall() {
             }};
 }
 
-engine::Prefab ExplosionShoot() { return Effect("ExplosionShoot"); }
-engine::Prefab ExplosionSmall() { return Effect("ExplosionSmall"); }
+engine::Prefab ExplosionShoot() { return Effect("ExplosionShoot", models::kShotFlash, kEffectLifetime); }
+engine::Prefab ExplosionSmall() { return Effect("ExplosionSmall", models::kHitBurst, kEffectLifetime); }
+engine::Prefab ExplosionBig() { return Effect("ExplosionBig", models::kSinkingBlast, kBigExplosionLifetime); }
 
 std::shared_ptr<const DataGun> PlayerDataGun() {
     return std::make_shared<const DataGun>(PlayerCannonBall(), ExplosionShoot(), kDelayShoot);
 }
 
 engine::Prefab Gun(std::shared_ptr<const DataGun> data) {
-    return {"Gun", [data](engine::GameObject& root) { root.AddComponent<GunShoot>()->dataGun = data; }};
+    return {"Gun", [data](engine::GameObject& root) {
+                root.AddComponent<GunShoot>()->dataGun = data;
+                AddModel(root, models::kCannon);
+            }};
 }
 
 void ArmShip(engine::GameObject& shipRoot, const std::vector<engine::Vector3>& leftPoints,

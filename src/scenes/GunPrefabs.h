@@ -21,14 +21,16 @@ engine::Prefab EnemyCannonBall();
 engine::Prefab OlderPlayerCannonBall();
 engine::Prefab OlderEnemyCannonBall();
 
-// Short-lived effects: the flash at the muzzle and the burst where a ball strikes.
+// Short-lived effects: the flash at the muzzle, the burst where a ball strikes and a ship
+// blowing up.
 engine::Prefab ExplosionShoot();
 engine::Prefab ExplosionSmall();
+engine::Prefab ExplosionBig();
 
 // The gun data every player ship shares: its ball, its flash and up to half a second of delay.
 std::shared_ptr<const DataGun> PlayerDataGun();
 
-// One gun: a GunShoot with that data.
+// One gun: a GunShoot with that data, and its cannon.
 engine::Prefab Gun(std::shared_ptr<const DataGun> data);
 
 // Arms a ship template's root: a gun at each point (local to the root), the left ones facing

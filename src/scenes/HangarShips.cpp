@@ -4,6 +4,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "scenes/SeaPlane.h"
+#include "scenes/ShipModel.h"
 #include "shell/CameraViewPortOnShip.h"
 #include "shell/PayableShip.h"
 #include "shell/ShipAssets.h"
@@ -42,6 +44,7 @@ GameObject* BuildShip(GameObject& ships, ShipType type, int index, ShipShopWaveC
     sprites->notSelectedShip = core->ShipName + "_not_selected";
 
     GameObject* model = GameObject::Create("Model", &ship->transform());
+    BuildShipModel(*model, type);
     wave.ships.push_back({kBobbing[index], model, 0});
     return ship;
 }
@@ -59,6 +62,7 @@ HangarShips BuildHangarShips() {
     camera->AddComponent<engine::Camera>();
     hangar.camera = camera->AddComponent<CameraShowShip>();
 
+    BuildSeaPlane(nullptr);
     GameObject* ships = GameObject::Create("Ships");
     auto* wave = ships->AddComponent<ShipShopWaveController>();
     for (std::size_t i = 0; i < HangarShips::kTypes.size(); ++i)

@@ -9,9 +9,9 @@
 
 namespace scenes {
 
-// The hangar's 3D part: the menu camera and the object "Ships" with one child per ship class,
-// in ShipType order, each with its data, price, camera view point and button sprites, bobbing
-// on the water.
+// The hangar's 3D part: the menu camera, the sea and the object "Ships" with one child per ship
+// class, in ShipType order, each with its data, price, camera view point and button sprites, and
+// its model ("Model", with the ship's hull, rig, set sails and flag) bobbing on the water.
 struct HangarShips {
     engine::Ref<CameraShowShip> camera;
     std::array<engine::Ref<ShipCoreController>, 4> ships;  // by ShipType

@@ -25,6 +25,7 @@
 //   Canvas/IntoShop           into the port shop (shown while the ship is in the port)
 //   Canvas/ShopPanel          the shop: "Repair", "Cores", "Speed", "CoresPerShot", "Life", "Back"
 //   Bonus0 .. Bonus2          sea bonuses along the way to the port
+//   Sea                       the water under the ship
 //   Canvas/Health, Canvas/Pause, Canvas/Menu, Canvas/Result/...
 //                             the health bars, pause, way to the menu and result panel (hidden
 //                             until the result), as in "Loca_1"
@@ -48,10 +49,12 @@
 #include "scenes/AudioObjects.h"
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
+#include "scenes/Models.h"
 #include "scenes/OfferObjects.h"
 #include "scenes/OlderBattleScreen.h"
 #include "scenes/OlderPlayerShip.h"
 #include "scenes/PortShop.h"
+#include "scenes/SeaPlane.h"
 #include "shell/MoneyAnimator.h"
 
 namespace scenes {
@@ -83,9 +86,11 @@ void BuildSeaBonuses() {
         auto* zone = bonus->AddComponent<engine::SphereCollider>();
         zone->SetRadius(kBonusRadius);
         zone->SetIsTrigger(true);
+        AddModel(*bonus, models::kSeaBonus);
         auto* trigger = bonus->AddComponent<BonusTrigger>();
         trigger->TypeOfBonus = kSeaBonuses[i].size;
-        trigger->BonusLight = {{"BonusLight", nullptr}};
+        trigger->BonusLight = {
+            {"BonusLight", [](GameObject& light) { AddModel(light, models::kBonusLight); }}};
     }
 }
 
@@ -105,6 +110,7 @@ void BuildOlderBattleScene() {
     BuildPortShop(*canvas, *ship, *battle);
     BuildSeaBonuses();
     GameObject::Create("Wind")->AddComponent<WindContorller>();
+    BuildSeaPlane(ship);
     GameObject::Create("TestCommands")->AddComponent<TestCommands>();
     BuildBattleOffers();
     BuildSoundPlayer();

@@ -9,13 +9,15 @@
 #include "battle/ShipSetterGame.h"
 #include "battle/SteeringWheelController.h"
 #include "battle/WindDetector.h"
-#include "battle/deleteAfter.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "scenes/GunPrefabs.h"
+#include "scenes/Models.h"
+#include "scenes/ShipLayout.h"
+#include "scenes/ShipModel.h"
 #include "scenes/WindIndicator.h"
 #include "shell/ShipAssets.h"
 
@@ -30,19 +32,8 @@ using engine::Vector3;
 // 10 with the wind astern, 4 into it).
 constexpr float kShipMass = 1000;
 constexpr float kShipAngularDrag = 1.5f;
-constexpr float kBigExplosionLifetime = 3;
 
-struct Model {
-    ShipType type;
-    Vector3 hull;  // width, height, length
-    float mastHeight;
-};
-constexpr Model kModels[] = {
-    {ShipType::Corvette, {8, 4, 30}, 14},
-    {ShipType::Shooner, {9, 5, 32}, 16},
-    {ShipType::Drakar, {7, 3, 30}, 12},
-    {ShipType::Frigate, {12, 6, 40}, 20},
-};
+constexpr ShipType kModels[] = {ShipType::Corvette, ShipType::Shooner, ShipType::Drakar, ShipType::Frigate};
 constexpr int kGunsPerSide = 4;
 constexpr float kGunSpacing = 4;
 // A broadside's extra balls leave from the gun's own frame at its local position plus
@@ -59,41 +50,46 @@ GameObject* Part(const std::string& name, GameObject& parent, Vector3 position) 
 }
 
 // A row of guns along the side, facing out of it; the guns stand along the row's own x axis.
-std::vector<engine::Ref<GameObject>> GunRow(const char* name, GameObject& model, const Model& m, float side) {
-    GameObject* row = Part(name, model, {side * (m.hull.x / 2 + 2), kRowHeight, 0});
+std::vector<engine::Ref<GameObject>> GunRow(const char* name, GameObject& model, const ShipLayout& layout,
+                                            float side) {
+    GameObject* row = Part(name, model, {side * (layout.hull.x / 2 + 2), kRowHeight, 0});
     row->transform().SetLocalRotation(engine::Quaternion::LookRotation({side, 0, 0}));
     std::vector<engine::Ref<GameObject>> guns;
-    for (int i = 0; i < kGunsPerSide; ++i)
-        guns.emplace_back(
+    for (int i = 0; i < kGunsPerSide; ++i) {
+        GameObject* gun =
             Part("Gun" + std::to_string(i), *row,
-                 {kGunSpacing * (static_cast<float>(i) - (kGunsPerSide - 1) / 2.0f), kGunHeight, 0}));
+                 {kGunSpacing * (static_cast<float>(i) - (kGunsPerSide - 1) / 2.0f), kGunHeight, 0});
+        AddModel(*gun, models::kCannon);
+        guns.emplace_back(gun);
+    }
     return guns;
 }
 
-ShipParams BuildModel(GameObject& ship, const Model& m) {
+ShipParams BuildModel(GameObject& ship, ShipType type) {
+    const ShipLayout layout = PlayerShipLayout(type);
     ShipParams params;
-    params.shipType = m.type;
-    params.name = ShipAssets::Get(m.type)->ShipName;
-    params.vCollider = m.hull;
+    params.shipType = type;
+    params.name = ShipAssets::Get(type)->ShipName;
+    params.vCollider = layout.hull;
     std::string name = params.name;
     name[0] = static_cast<char>(name[0] - 'a' + 'A');
     GameObject* model = Part(name, ship, {});
     params.objShip = model;
     params.animShip = model->AddComponent<engine::Animator>();
-    const float deck = m.hull.y / 2;
-    const float stern = -m.hull.z / 2;
-    params.tMasSails = {Part("Sail0", *model, {0, deck + m.mastHeight * 0.6f, m.hull.z / 6}),
-                        Part("Sail1", *model, {0, deck + m.mastHeight * 0.6f, -m.hull.z / 6})};
-    params.tFlag = Part("Flag", *model, {0, deck + m.mastHeight, m.hull.z / 6});
+    const ShipModelParts parts = BuildShipModel(*model, type);
+    params.tMasSails = parts.sails;
+    params.tFlag = parts.flag;
+    const float deck = layout.deck();
+    const float stern = -layout.hull.z / 2;
     params.tHandWheel = Part("HelmWheel", *model, {0, deck + 1.5f, stern + 3});
     params.tKill = Part("Rudder", *model, {0, -deck / 2, stern});
-    params.tCamCentre = Part("CamCentre", *model, {0, m.mastHeight, stern * 4});
+    params.tCamCentre = Part("CamCentre", *model, {0, layout.mastHeight, stern * 4});
     params.tCamCentre->transform().SetLocalEulerAngles({15, 0, 0});
-    params.tCamLeft = Part("CamLeft", *model, {-m.hull.z * 1.5f, m.mastHeight * 0.6f, 0});
-    params.tCamRight = Part("CamRight", *model, {m.hull.z * 1.5f, m.mastHeight * 0.6f, 0});
+    params.tCamLeft = Part("CamLeft", *model, {-layout.hull.z * 1.5f, layout.mastHeight * 0.6f, 0});
+    params.tCamRight = Part("CamRight", *model, {layout.hull.z * 1.5f, layout.mastHeight * 0.6f, 0});
     params.gunAiming = Part("GunAiming", *model, {0, deck, 0});
-    params.tGunLeft = GunRow("GunsLeft", *model, m, -1);
-    params.tGunRight = GunRow("GunsRight", *model, m, 1);
+    params.tGunLeft = GunRow("GunsLeft", *model, layout, -1);
+    params.tGunRight = GunRow("GunsRight", *model, layout, 1);
     return params;
 }
 
@@ -126,14 +122,13 @@ GameObject* BuildOlderPlayerShip() {
     boat->tShip = ship;
     boat->One_Core = {Cores{{}, OlderPlayerCannonBall()}};
     boat->ExplosionShoot = ExplosionShoot();
-    boat->ExplosionBig = {"ExplosionBig", [](GameObject& root) {
-                              root.AddComponent<deleteAfter>()->time = kBigExplosionLifetime;
-                          }};
+    boat->ExplosionBig = ExplosionBig();
     boat->Cam = BuildCamera();
     boat->CamParent = &boat->Cam->transform().parent()->gameObject();
     boat->PCentrStart = Part("CamStart", *ship, {0, 16, -64});
     boat->PCentrStart->transform().SetLocalEulerAngles({15, 0, 0});
     boat->Point = Part("AimPoint", *ship, {});
+    AddModel(*boat->Point, models::kAimMarker);
     ship->AddComponent<BoardingTargetFinder>()->boat = boat;
     ship->AddComponent<DetectAllShips>();
 
@@ -142,7 +137,7 @@ GameObject* BuildOlderPlayerShip() {
     setter->boatController = boat;
     setter->steeringWheel = helm;
     setter->windDetector = BuildWindIndicator<WindDetector>(*ship);
-    for (const Model& m : kModels) setter->ships.push_back(BuildModel(*ship, m));
+    for (ShipType type : kModels) setter->ships.push_back(BuildModel(*ship, type));
     return ship;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/BattleCanvas.h"
+#include "scenes/Models.h"
 #include "scenes/SceneWidgets.h"
 #include "shell/Shop.h"
 #include "shell/ShopPanelSwitch.h"
@@ -24,7 +25,6 @@ using engine::GameObject;
 using engine::Ref;
 
 constexpr engine::Vector3 kPortAt{0, 0, 400};
-constexpr engine::Vector3 kPortZone{120, 40, 120};
 
 void BuildPort(MainScript& battle) {
     GameObject* port = GameObject::Create("Port");
@@ -32,6 +32,7 @@ void BuildPort(MainScript& battle) {
     auto* zone = port->AddComponent<engine::BoxCollider>();
     zone->SetSize(kPortZone);
     zone->SetIsTrigger(true);
+    AddModel(*port, models::kPort);
     port->AddComponent<ShopTrig>();
     GameObject* sound = GameObject::Create("HarbourSound", &port->transform());
     auto* source = sound->AddComponent<engine::AudioSource>();

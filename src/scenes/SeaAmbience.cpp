@@ -8,18 +8,16 @@
 #include "battle/SmartBasedOn.h"
 #include "battle/SplineMove.h"
 #include "battle/VisibleInvisibleContrloller.h"
-#include "battle/WaterMoverInfinity.h"
-#include "battle/WaterSimpleScript.h"
 #include "foundation/CustomAudioSource.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/UIWidget.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/Models.h"
+#include "scenes/SeaPlane.h"
 
 namespace scenes {
 
@@ -28,25 +26,12 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr float kSeaSize = 8000;                          // wider than the camera's far plane
-constexpr engine::Vector2 kWaterDrift{0.0004f, 0.0002f};  // texture widths per physics step
-constexpr float kGullSpan = 1.5f;
 constexpr float kGullIdleLength = 2;  // seconds of each glide, flap or soar
 // The broadside's reach: the detector's firing range (squared distance 150000) along the
 // arrow, which turns toward the tracked enemy, at the water line below it.
 constexpr float kArcReach = 387;
 constexpr int kArcMarks = 20;
 constexpr float kLandingRadius = 20;  // round the arch's end: its trigger notices a ball there
-
-void BuildWater(GameObject& ship) {
-    GameObject* sea = GameObject::Create("Sea");
-    sea->transform().SetLocalScale({kSeaSize, 1, kSeaSize});
-    auto* renderer = sea->AddComponent<engine::MeshRenderer>();
-    renderer->mesh = "sea_plane";
-    renderer->boundsRadius = 0.5f;
-    sea->AddComponent<WaterMoverInfinity>()->tTarget = &ship;
-    sea->AddComponent<WaterSimpleScript>()->offestValue = kWaterDrift;
-}
 
 // The sea's own component starts the sound and mutes the game around ads; the scene sound beside
 // it holds the sea while the battle is paused and follows the sound switch and volume.
@@ -66,9 +51,7 @@ engine::Prefab Gull() {
     return {"Gull", [](GameObject& root) {
                 auto* body = root.AddComponent<engine::Rigidbody>();
                 body->SetUseGravity(false);
-                auto* renderer = root.AddComponent<engine::MeshRenderer>();
-                renderer->mesh = "seagull";
-                renderer->boundsRadius = kGullSpan;
+                AddModel(root, models::kGull, models::kGullBounds);
                 Ref<engine::Animator> animator = root.AddComponent<engine::Animator>();
                 animator->stateLength = kGullIdleLength;
                 animator->AddBehaviour(std::make_shared<Bihaviour>());
@@ -86,8 +69,7 @@ engine::Prefab Gull() {
 void BuildGulls() { GameObject::Create("Gulls")->AddComponent<GullController>()->prefGull = Gull(); }
 
 engine::Prefab ArcMark() {
-    return {"ArcMark",
-            [](GameObject& root) { root.AddComponent<engine::SpriteRenderer>()->sprite = "arc_mark"; }};
+    return {"ArcMark", [](GameObject& root) { AddModel(root, models::kArcMark); }};
 }
 
 void BuildShotArc(GameObject& ship) {
@@ -132,7 +114,7 @@ void BuildSprayFrame() {
 }  // namespace
 
 void BuildSeaAmbience(GameObject& ship) {
-    BuildWater(ship);
+    BuildSeaPlane(&ship);
     BuildSeaSound();
     BuildGulls();
     BuildShotArc(ship);

@@ -8,6 +8,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "scenes/GunPrefabs.h"
+#include "scenes/ShipLayout.h"
+#include "scenes/ShipModel.h"
 #include "shell/ShipAssets.h"
 #include "shell/ShipCoreController.h"
 
@@ -17,28 +19,6 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
-
-// The build of one ship: hull size (width, height, length) and where its masts stand. A hull of
-// 30 or more catches 7 of the 9 balls of the heaviest enemy's volley, spread 5 apart on its beam.
-struct ShipLayout {
-    Vector3 hull;
-    std::vector<float> mastsZ;  // bow first
-    float mastHeight;
-};
-
-ShipLayout LayoutOf(ShipType type) {
-    switch (type) {
-        case ShipType::Corvette:
-            return {{8, 4, 30}, {5, -4}, 14};
-        case ShipType::Shooner:
-            return {{9, 5, 32}, {7, -6}, 16};
-        case ShipType::Drakar:
-            return {{7, 3, 30}, {3, -5}, 12};
-        case ShipType::Frigate:
-            return {{12, 6, 40}, {10, 0, -10}, 20};
-    }
-    return {};
-}
 
 GameObject* Part(const std::string& name, GameObject& ship, Vector3 position) {
     GameObject* part = GameObject::Create(name, &ship.transform());
@@ -55,8 +35,8 @@ std::vector<engine::Vector3> GunPoints(const ShipLayout& layout, float side) {
 }
 
 void BuildShip(GameObject& root, ShipType type) {
-    const ShipLayout layout = LayoutOf(type);
-    const float deck = layout.hull.y / 2;
+    const ShipLayout layout = PlayerShipLayout(type);
+    const float deck = layout.deck();
     const float stern = -layout.hull.z / 2;
 
     root.AddComponent<ShipCoreController>()->shipCore = ShipAssets::Get(type);
@@ -66,14 +46,11 @@ void BuildShip(GameObject& root, ShipType type) {
     root.AddComponent<SailController>();
     root.AddComponent<SteeringWheelController>();
 
-    GameObject* hull = Part("Hull", root, {});
-    hull->SetTag("Player");
-    hull->AddComponent<engine::BoxCollider>()->SetSize(layout.hull);
-
-    for (std::size_t i = 0; i < layout.mastsZ.size(); ++i)
-        holder->tMasSails.emplace_back(
-            Part("Sail" + std::to_string(i), root, {0, deck + layout.mastHeight * 0.6f, layout.mastsZ[i]}));
-    holder->tFlag = Part("Flag", root, {0, deck + layout.mastHeight, layout.mastsZ.front()});
+    const ShipModelParts model = BuildShipModel(root, type);
+    model.hull->SetTag("Player");
+    model.hull->AddComponent<engine::BoxCollider>()->SetSize(layout.hull);
+    holder->tMasSails = model.sails;
+    holder->tFlag = model.flag;
     holder->tHandWheel = Part("HelmWheel", root, {0, deck + 1.5f, stern + 3});
     holder->tKill = Part("Rudder", root, {0, -deck / 2, stern});
     // The battle camera's rest view: behind and above the stern, looking down over the bow. The

@@ -10,8 +10,9 @@ struct AppResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built navalbattle with the arguments and waits for it to end.
-AppResult RunApp(const std::vector<std::string>& args);
+// Runs the built navalbattle with the arguments and waits for it to end; through `launcher` (a
+// command and its arguments that runs another, such as a virtual display's) when one is given.
+AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& launcher = {});
 
 // How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/store/PlayerPrefs.h"
+#include "support/DiskAudioDriver.h"
 #include "support/EngineFixture.h"
+#include "support/SoundMatch.h"
 #include "support/StandInJournal.h"
 
 namespace {
@@ -113,6 +117,37 @@ TEST(AudioRun, WithSoundAndMusicSwitchedOffAMenuRunIsSilentThroughItsInterstitia
     ASSERT_NE(run.wav, nullptr);
     EXPECT_NEAR(run.wav->length(), 40, 1.0 / 60);
     EXPECT_TRUE(AllSilent(run)) << run.loudSeconds << " loud seconds";
+}
+
+// In a window (on a virtual display) the menu's music is heard through the sound device, here
+// SDL's disk driver, as the run recorded it.
+TEST(AudioRun, InAWindowTheMenuMusicIsHeardThroughTheDeviceAsRecorded) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run gives the display";
+    testing_support::TempDir data;
+    testing_support::DiskAudioDriver device(data.path() / "device.raw");
+    const std::string wavFile = (data.path() / "menu.wav").string();
+    const auto r = RunApp({"--seconds", "5", "--data-dir", data.path().string(), "--audio-out", wavFile},
+                          {"xvfb-run", "-a"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("Audio: playing through the sound device (disk, 44100 Hz)"), std::string::npos)
+        << r.output;
+    const AudioRun run = ReadAudio(r, wavFile);
+    ASSERT_NE(run.wav, nullptr);
+    EXPECT_GE(run.loudSeconds, 2) << "the menu's music";
+    const std::vector<float> played = device.Played();
+    EXPECT_GT(testing_support::PeakOf(played), 0.05f);
+    // The recording holds 16-bit samples.
+    EXPECT_GT(testing_support::ShareFoundInOrder(played, run.wav->data(), 1e-4f), 0.99);
+}
+
+TEST(AudioRun, WithoutAWindowNothingIsPlayedAloud) {
+    testing_support::TempDir data;
+    testing_support::DiskAudioDriver device(data.path() / "device.raw");
+    const auto r = RunApp({"--fast", "--seconds", "5", "--data-dir", data.path().string()},
+                          {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.find("sound device"), std::string::npos) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "device.raw"));
 }
 
 TEST(AudioRun, AnAudioFileThatCannotBeCreatedIsABadOption) {

@@ -42,7 +42,8 @@ void AudioMixer::MixFrame() {
     const double elapsed = TimeState::Get().realtime - startTime_;
     const auto target = static_cast<std::int64_t>(std::llround(elapsed * kSampleRate));
     const int frames = static_cast<int>(std::max<std::int64_t>(0, target - framesMixed_));
-    block_.assign(static_cast<std::size_t>(frames), 0.0f);
+    const bool mixing = this->mixing();
+    block_.assign(mixing ? static_cast<std::size_t>(frames) : 0, 0.0f);
     if (frames == 0) return;
     const AudioListener* listener = AudioListener::Current();
     const bool paused = AudioListener::pause();
@@ -51,9 +52,9 @@ void AudioMixer::MixFrame() {
     rendering_.assign(sources_.begin(), sources_.end());
     for (const auto& ref : rendering_)
         if (AudioSource* source = ref.Get(); source && source->isActiveAndEnabled())
-            source->Render(block_.data(), frames, kSampleRate, listener, paused);
+            source->Render(mixing ? block_.data() : nullptr, frames, kSampleRate, listener, paused);
     framesMixed_ += frames;
-    blockMixed.Raise(block_.data(), frames);
+    if (mixing) blockMixed.Raise(block_.data(), frames);
 }
 
 }  // namespace engine

@@ -14,8 +14,11 @@ namespace engine {
 class AudioSource;
 
 // Mixes every playing source into one channel of sample frames at the end of each frame: as
-// many frames as the frame's real time covers. Tests read the last block, sinks (the runner's
-// file writer) receive every block, and the latest plays are recorded.
+// many frames as the frame's real time covers. Sinks (the runner's file writer, the sound card)
+// receive every block, tests read the last one, and the latest plays are recorded. Samples are
+// made only while someone takes them (a subscriber of blockMixed, or a reader that called
+// SetListening): otherwise each frame only moves the sources on by the frames it covers, to the
+// same positions, ends and plays as a mixed frame.
 class AudioMixer {
 public:
     static constexpr int kSampleRate = 44100;
@@ -33,10 +36,11 @@ public:
     };
 
     int sampleRate() const { return kSampleRate; }
-    // Sample frames mixed since the mixer was made, and the seconds they cover.
+    // Sample frames the sources moved on by since the mixer was made (mixed into samples or not),
+    // and the seconds they cover.
     std::int64_t framesMixed() const { return framesMixed_; }
     double secondsMixed() const { return static_cast<double>(framesMixed_) / kSampleRate; }
-    // This frame's block.
+    // This frame's block; empty while nobody takes the samples.
     const std::vector<float>& lastBlock() const { return block_; }
     // Largest absolute sample of this frame's block.
     float lastPeak() const;
@@ -45,6 +49,10 @@ public:
 
     // Every mixed block, in order: (frames, count).
     Event<const float*, int> blockMixed;
+    // A reader of lastBlock() or lastPeak() asks for samples with true, even without a subscriber.
+    void SetListening(bool listening) { listening_ = listening; }
+    // Samples are being made: someone listens or subscribed to blockMixed.
+    bool mixing() const { return listening_ || blockMixed.HasHandlers(); }
 
     // Mixes up to the current real time; the frame loop calls it once a frame.
     void MixFrame();
@@ -63,6 +71,7 @@ private:
     std::deque<PlayRecord> plays_;
     std::int64_t framesMixed_ = 0;
     double startTime_ = 0;
+    bool listening_ = false;
 };
 
 }  // namespace engine

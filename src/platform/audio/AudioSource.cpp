@@ -1,6 +1,7 @@
 #include "platform/audio/AudioSource.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -63,32 +64,60 @@ float AudioSource::DistanceGain(const AudioListener* listener) const {
     return (1 - blend) + blend * attenuated;
 }
 
-// Walks the clip in its own sample frames, `step` of them per output frame.
+namespace {
+
+// The first output frame from `first` on (up to `frames`) whose clip position, `base` + `step` ×
+// (frame − `start`), has reached `length`; `frames` when none has. Positions grow with the frame,
+// so a guess is walked to the exact frame by the same expression that places the samples.
+int FrameReaching(double base, double step, double length, int start, int first, int frames) {
+    const auto reached = [&](int frame) { return base + step * (frame - start) >= length; };
+    const double guess = std::ceil((length - base) / step);
+    int frame = first;
+    if (guess >= frames - start)
+        frame = frames;
+    else if (guess > first - start)
+        frame = start + static_cast<int>(guess);
+    while (frame > first && reached(frame - 1)) --frame;
+    while (frame < frames && !reached(frame)) ++frame;
+    return frame;
+}
+
+}  // namespace
+
+// Walks the clip in its own sample frames, `step` of them per output frame, in stretches between
+// its wraps. Without `out` it only moves on: the stretches and the positions are the same.
 bool AudioSource::RenderVoice(Voice& voice, bool looping, float* out, int frames, int rate, float gain) {
     const AudioClip& clip = *voice.clip;
     const double length = clip.samples();
     const double step = static_cast<double>(clip.frequency()) / rate;
-    double at = voice.position * clip.frequency();
     const float from = voice.lastGain < 0 ? gain : voice.lastGain;
     const float glide = (gain - from) / static_cast<float>(frames);
+    double base = voice.position * clip.frequency();  // the clip position at output frame `start`
+    int start = 0;
+    int first = 0;  // the first frame checked for the end: a wrapped stretch plays its first frame
     bool sounding = true;
-    for (int i = 0; i < frames; ++i) {
-        if (at >= length) {
-            if (!looping || length <= 0) {
-                sounding = false;
-                break;
-            }
-            at -= length;
+    for (;;) {
+        const int end = FrameReaching(base, step, length, start, first, frames);
+        if (out != nullptr)
+            for (int i = start; i < end; ++i)
+                out[i] += clip.SampleAtFrame(base + step * (i - start)) *
+                          (from + glide * static_cast<float>(i + 1));
+        const double reached = base + step * (end - start);
+        if (end == frames || !looping || length <= 0) {
+            sounding = end == frames;
+            voice.position = reached / clip.frequency();
+            break;
         }
-        out[i] += clip.SampleAtFrame(at) * (from + glide * static_cast<float>(i + 1));
-        at += step;
+        base = reached - length;
+        start = end;
+        first = end + 1;
     }
-    voice.position = at / clip.frequency();
     voice.lastGain = gain;
     return sounding;
 }
 
 void AudioSource::Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause) {
+    if (state_ == State::Stopped && oneShots_.empty()) return;  // nothing sounds (Play starts afresh)
     if (globalPause) {
         // Held where they are; they come back from silence, without a click.
         lastGain_ = 0;

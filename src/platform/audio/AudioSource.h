@@ -57,11 +57,12 @@ private:
     };
 
     // Adds this block's sound at `rate` frames a second, as heard by `listener` (none: from
-    // nowhere); advances the clip and the one-shots unless the global pause holds them.
+    // nowhere); advances the clip and the one-shots unless the global pause holds them. Without
+    // `out` (nobody takes the samples) it only advances them, exactly as far.
     void Render(float* out, int frames, int rate, const AudioListener* listener, bool globalPause);
     float DistanceGain(const AudioListener* listener) const;
-    // Adds one voice's block at a gain that moves from its last value to `gain`; false when its
-    // clip ended (a looping voice wraps instead).
+    // Adds one voice's block (when `out` is there) at a gain that moves from its last value to
+    // `gain`, and advances it; false when its clip ended (a looping voice wraps instead).
     static bool RenderVoice(Voice& voice, bool looping, float* out, int frames, int rate, float gain);
 
     enum class State { Stopped, Playing, Paused };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/resources/Resources.h"
 #include "support/EngineFixture.h"
@@ -60,6 +63,52 @@ TEST_F(AudioClipTest, WhatIsNoSoundLoadsAsNothing) {
     EXPECT_TRUE(
         log->lines()[0].text.starts_with("AudioClip: " + Resources::Root() + "/loc.xml cannot be read: "))
         << log->lines()[0].text;
+}
+
+// A sound that several lists or scenes load is decoded once a run; a file that changed is read anew.
+TEST_F(AudioClipTest, AFileLoadedAgainGivesTheSameClipUntilItChanges) {
+    const auto menuMusic = Resources::LoadAll<AudioClip>("Music/Menu");
+    const auto allMusic = Resources::LoadAll<AudioClip>("Music");
+    ASSERT_EQ(menuMusic.size(), 2u);
+    ASSERT_EQ(allMusic.size(), 4u);
+    EXPECT_EQ(allMusic[2], menuMusic[0]);
+    EXPECT_EQ(allMusic[3], menuMusic[1]);
+
+    const std::filesystem::path file = data.path() / "sound.wav";
+    const auto copy = [&](const std::string& from) {
+        std::filesystem::copy_file(Resources::Root() + "/Sounds/" + from + ".wav", file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    copy("coins");
+    const AudioClipPtr coins = AudioClip::FromFile(file.string(), "sound");
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ(AudioClip::FromFile(file.string(), "sound"), coins);
+    copy("click");
+    const AudioClipPtr click = AudioClip::FromFile(file.string(), "sound");
+    ASSERT_NE(click, nullptr);
+    EXPECT_NE(click->samples(), coins->samples());
+    EXPECT_EQ(click->samples(), Resources::Load<AudioClip>("Sounds/click")->samples());
+}
+
+// A clip decodes its file when its samples are first read, and keeps the length its header gave:
+// a file that came up short by then is silent where its samples are missing.
+TEST_F(AudioClipTest, AFileIsDecodedWhenItsSamplesAreFirstRead) {
+    const std::filesystem::path file = data.path() / "coins.wav";
+    std::filesystem::copy_file(Resources::Root() + "/Sounds/coins.wav", file);
+    const AudioClipPtr clip = AudioClip::FromFile(file.string(), "coins");
+    ASSERT_NE(clip, nullptr);
+    const auto fileSize = std::filesystem::file_size(file);
+    std::filesystem::resize_file(file, fileSize / 2);
+
+    const std::vector<float>& samples = clip->data();
+    const std::vector<float>& whole = Resources::Load<AudioClip>("Sounds/coins")->data();
+    ASSERT_EQ(samples.size(), whole.size());
+    EXPECT_EQ(clip->samples(), static_cast<int>(whole.size()));
+    // 16-bit mono: the half file keeps the header and nearly half the sample frames.
+    const auto kept = static_cast<long>(whole.size() / 2) - 50;
+    EXPECT_TRUE(std::equal(samples.begin(), samples.begin() + kept, whole.begin()));
+    EXPECT_TRUE(std::all_of(samples.begin() + static_cast<long>(whole.size() / 2), samples.end(),
+                            [](float s) { return s == 0; }));
 }
 
 TEST(AudioClipSamples, ReadBetweenSamplesAndSilentOutside) {

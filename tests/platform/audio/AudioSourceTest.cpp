@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         StartEngine();
+        AudioMixer::Get().SetListening(true);  // the tests read the mixer's last block
     }
     AudioSource* Source(AudioClipPtr clip, float volume = 1) {
         auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
