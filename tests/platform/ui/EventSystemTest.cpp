@@ -174,6 +174,25 @@ TEST_F(EventSystemTest, FingersAreRoutedEachOnItsOwn) {
     EXPECT_EQ(EventSystem::ReceiverAt({700, 150}), nullptr);
 }
 
+// What the log held when each Update of the frame ran.
+class UpdateWatcher : public Component {
+public:
+    const Log* log = nullptr;
+    std::vector<std::size_t> heard;
+    void Update() override { heard.push_back(log->size()); }
+};
+
+TEST_F(EventSystemTest, AFingerIsRoutedRightAfterTheFramesInputBeforeUpdate) {
+    auto* watcher = GameObject::Create("Watcher")->AddComponent<UpdateWatcher>();
+    watcher->log = &log;
+    Input::SetFingers({{0, {150, 850}}});
+    engine->Step(1.0 / 60);
+    Input::SetFingers({});
+    engine->Step(1.0 / 60);
+    EXPECT_EQ(log, (Log{"down Pad", "up Pad", "click Pad"}));
+    EXPECT_EQ(watcher->heard, (std::vector<std::size_t>{1, 3}));
+}
+
 // A GUI button over the widgets.
 class Overlay : public Component {
 public:
