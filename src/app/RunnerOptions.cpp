@@ -50,12 +50,24 @@ bool IsBaseAddress(std::string_view text) {
         std::string_view authority = text.substr(scheme.size());
         if (authority.ends_with('/')) authority.remove_suffix(1);
         if (authority.empty() || authority.find_first_of("/?# @") != std::string_view::npos) return false;
-        // The port follows the last ':' that is not inside an IPv6 literal's brackets.
-        const auto colon = authority.rfind(':');
-        if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos)
-            return true;
-        const auto port = ParseNumber<int>(authority.substr(colon + 1));
-        return colon > 0 && port && *port >= 1 && *port <= 65535;
+        // An IPv6 literal stands in brackets; a port, when there is one, follows the host after a ':'.
+        std::string_view port;
+        if (authority.starts_with('[')) {
+            const auto close = authority.find(']');
+            if (close == std::string_view::npos || close == 1) return false;
+            const std::string_view rest = authority.substr(close + 1);
+            if (rest.empty()) return true;
+            if (!rest.starts_with(':')) return false;
+            port = rest.substr(1);
+        } else {
+            if (authority.find_first_of("[]") != std::string_view::npos) return false;
+            const auto colon = authority.find(':');
+            if (colon == std::string_view::npos) return true;
+            if (colon == 0) return false;
+            port = authority.substr(colon + 1);
+        }
+        const auto number = ParseNumber<int>(port);
+        return number && *number >= 1 && *number <= 65535;
     }
     return false;
 }
