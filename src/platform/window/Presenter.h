@@ -1,0 +1,57 @@
+#pragma once
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "platform/window/PresenterOptions.h"
+
+namespace engine {
+
+class FrameCapture;
+class GlWindow;
+class QuadBatch;
+
+// The game in a desktop window: after each frame it draws the scene as it stands, and before each
+// frame it feeds the window's events to the engine. The game's code never sees it.
+class Presenter {
+public:
+    // A window when a display is there, --headless is not given and a GL context can be had; else
+    // nothing (the run is headless). Logs which, and sets the engine's screen to the window's size.
+    static std::unique_ptr<Presenter> Open(const PresenterOptions& options);
+    ~Presenter();
+    Presenter(const Presenter&) = delete;
+    Presenter& operator=(const Presenter&) = delete;
+
+    // Before a frame: the window's events (closing quits the app, minimising pauses it, a new
+    // size is the screen's).
+    void PumpEvents();
+    // After a frame: draws it (with the fast clock, at most 60 a real second).
+    void Draw();
+    // When the run ends: draws the last frame and writes the screenshot, if one was asked for.
+    void Finish();
+    // Draws the frame as it stands and reads it back (the window tests look at it).
+    FrameCapture DrawAndCapture();
+
+    // Whether the display is still there (it may go away while the app runs).
+    bool hasDisplay() const { return !displayLost_; }
+
+private:
+    Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window);
+    // Draws into the back buffer; false when there is nothing to draw on.
+    bool Paint();
+    void Present();
+    void FollowDeviceSwitches();
+    void LoseDisplay();
+
+    PresenterOptions options_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<QuadBatch> batch_;
+    int width_ = 0, height_ = 0;
+    bool minimised_ = false;
+    bool displayLost_ = false;
+    bool screensaverOff_ = false;
+    int vibrations_ = 0;
+    std::chrono::steady_clock::time_point lastDraw_{};
+};
+
+}  // namespace engine
