@@ -15,6 +15,7 @@ void WindowTest::TearDown() {
 }
 
 bool WindowTest::OpenWindow(int width, int height) {
+    window.reset();
     StartEngine();
     windowOptions.assetsDir = NB_ASSETS_DIR;
     windowOptions.width = width;
@@ -30,7 +31,12 @@ void WindowTest::StartAppInWindow(int width, int height) {
 }
 
 bool WindowTest::ReachMenu() {
-    return StepUntil([] { return Shows("Canvas/Play"); }, 2400);
+    return StepUntil(
+        [] {
+            const engine::GameObject* title = engine::GameObject::Find("Canvas/Title");
+            return title && title->GetComponent<engine::Text>()->enabled() && CanPress("Canvas/Play");
+        },
+        2400);
 }
 
 engine::FrameCapture WindowTest::Capture() { return window->DrawAndCapture(); }

@@ -18,7 +18,7 @@ protected:
     bool OpenWindow(int width = 1280, int height = 720);
     // A fresh run of the app from its start-up scene, in a window of that size.
     void StartAppInWindow(int width = 1280, int height = 720);
-    // Steps until the menu's Play button shows.
+    // Steps until the menu's Play button can be pressed and its texts are translated.
     bool ReachMenu();
     // Draws the frame as it stands and reads it back.
     engine::FrameCapture Capture();

@@ -55,6 +55,10 @@ void GlWindow::DrawableSize(int& width, int& height) const {
 
 void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
 
+void GlWindow::MakeCurrent() {
+    if (!abandoned_) SDL_GL_MakeCurrent(window_, context_);
+}
+
 std::string GlWindow::Description() const {
     const auto text = [](GLenum name) {
         const auto* s = reinterpret_cast<const char*>(glGetString(name));

@@ -21,6 +21,8 @@ public:
     // The size of what is drawn, in pixels.
     void DrawableSize(int& width, int& height) const;
     void Swap();
+    // Makes its context the one GL calls go to (another window may have taken it).
+    void MakeCurrent();
     // The driver's name and version, for the log.
     std::string Description() const;
     // Whether the display went away (after which nothing may be asked of it).

@@ -9,10 +9,15 @@
 #include "platform/core/World.h"
 #include "platform/system/Application.h"
 #include "platform/system/Handheld.h"
+#include "platform/window/CanvasPainter.h"
 #include "platform/window/DeviceScreen.h"
 #include "platform/window/FrameCapture.h"
 #include "platform/window/GlWindow.h"
+#include "platform/window/GuiPainter.h"
+#include "platform/window/Painter.h"
 #include "platform/window/QuadBatch.h"
+#include "platform/window/SpriteLibrary.h"
+#include "platform/window/TextCache.h"
 
 namespace engine {
 
@@ -55,13 +60,20 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterOptions& options) {
 }
 
 Presenter::Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window)
-    : options_(std::move(options)), window_(std::move(window)), batch_(std::make_unique<QuadBatch>()) {
+    : options_(std::move(options)),
+      window_(std::move(window)),
+      batch_(std::make_unique<QuadBatch>()),
+      sprites_(std::make_unique<SpriteLibrary>(options_.assetsDir + "/Resources/Sprites")),
+      texts_(std::make_unique<TextCache>(options_.fontFile, options_.boldFontFile)),
+      painter_(std::make_unique<Painter>(*batch_, *texts_)),
+      canvases_(std::make_unique<CanvasPainter>(*painter_, *sprites_)),
+      gui_(std::make_unique<GuiPainter>(*painter_, *sprites_, options_.assetsDir + "/Resources/Image")) {
     window_->DrawableSize(width_, height_);
     SetDeviceScreen(width_, height_);
 }
 
-// The GPU's objects go before their window (members go in reverse order).
-Presenter::~Presenter() = default;
+// The GPU's objects go before their window (members go in reverse order), from their own context.
+Presenter::~Presenter() { window_->MakeCurrent(); }
 
 void Presenter::PumpEvents() {
     if (displayLost_) return;
@@ -122,8 +134,12 @@ void Presenter::Draw() {
 
 bool Presenter::Paint() {
     if (displayLost_) return false;
+    window_->MakeCurrent();
     batch_->Begin(width_, height_, kSea);
+    canvases_->Paint();
+    gui_->Paint(height_);
     batch_->End();
+    texts_->EndFrame();
     return true;
 }
 

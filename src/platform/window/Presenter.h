@@ -7,9 +7,14 @@
 
 namespace engine {
 
+class CanvasPainter;
 class FrameCapture;
 class GlWindow;
+class GuiPainter;
+class Painter;
 class QuadBatch;
+class SpriteLibrary;
+class TextCache;
 
 // The game in a desktop window: after each frame it draws the scene as it stands, and before each
 // frame it feeds the window's events to the engine. The game's code never sees it.
@@ -34,6 +39,8 @@ public:
 
     // Whether the display is still there (it may go away while the app runs).
     bool hasDisplay() const { return !displayLost_; }
+    // The texts drawn so far: each is rasterised once, however often it is drawn.
+    const TextCache& texts() const { return *texts_; }
 
 private:
     Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window);
@@ -46,6 +53,11 @@ private:
     PresenterOptions options_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<QuadBatch> batch_;
+    std::unique_ptr<SpriteLibrary> sprites_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<CanvasPainter> canvases_;
+    std::unique_ptr<GuiPainter> gui_;
     int width_ = 0, height_ = 0;
     bool minimised_ = false;
     bool displayLost_ = false;
