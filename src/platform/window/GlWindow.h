@@ -26,7 +26,7 @@ public:
     // The driver's name and version, for the log.
     std::string Description() const;
     // Whether the display went away (after which nothing may be asked of it).
-    bool displayLost() const { return watch_.lost(); }
+    bool displayLost() { return watch_.Lost(); }
     // Stops touching the display (it went away): nothing is freed through it any more.
     void Abandon() { abandoned_ = true; }
 

@@ -77,6 +77,7 @@ Presenter::~Presenter() { window_->MakeCurrent(); }
 
 void Presenter::PumpEvents() {
     if (displayLost_) return;
+    if (window_->displayLost()) return LoseDisplay();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
@@ -144,6 +145,7 @@ bool Presenter::Paint() {
 }
 
 void Presenter::Present() {
+    if (window_->displayLost()) return LoseDisplay();
     window_->Swap();
     if (window_->displayLost()) LoseDisplay();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/window/PresenterOptions.h"
+#include "platform/window/WindowInput.h"
 
 namespace engine {
 
@@ -27,8 +28,8 @@ public:
     Presenter(const Presenter&) = delete;
     Presenter& operator=(const Presenter&) = delete;
 
-    // Before a frame: the window's events (closing quits the app, minimising pauses it, a new
-    // size is the screen's).
+    // Before a frame: the window's events (closing quits the app, minimising sends it to the
+    // background, a new size is the screen's; the mouse, touches and keys are the engine's input).
     void PumpEvents();
     // After a frame: draws it (with the fast clock, at most 60 a real second).
     void Draw();
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<CanvasPainter> canvases_;
     std::unique_ptr<GuiPainter> gui_;
+    WindowInput input_;
     int width_ = 0, height_ = 0;
     bool minimised_ = false;
     bool displayLost_ = false;
