@@ -108,9 +108,12 @@ void Presenter::PumpEvents() {
                 default:
                     break;
             }
+        } else {
+            input_.Handle(event, width_, height_);
         }
     }
     if (window_->displayLost()) return LoseDisplay();
+    input_.FeedFrame();
     FollowDeviceSwitches();
 }
 

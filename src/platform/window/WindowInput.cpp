@@ -124,14 +124,15 @@ void WindowInput::FeedFrame() {
     FeedKeys();
     if (shakeAsked_ || shaking_) Input::SetAcceleration(shakeAsked_ ? Vector3{0, 0, -kShake} : kAtRest);
     shaking_ = std::exchange(shakeAsked_, false);
-    if (pinching_) {
+    // The fingers of a pinch go down where it starts and move from the next frame on.
+    if (pinching_ && pinchFed_) {
         if (pinchPending_ != 0) {
             pinchSpread_ = std::max(4.0f, pinchSpread_ + pinchPending_);
             pinchPending_ = 0;
             pinchIdleFrames_ = 0;
             fingersChanged_ = true;
         } else if (++pinchIdleFrames_ > kPinchRestFrames) {
-            pinching_ = false;
+            pinching_ = pinchFed_ = false;
             fingersChanged_ = true;
         }
     }
@@ -158,6 +159,7 @@ void WindowInput::FeedFingers() {
             fingers.push_back({kPinchFingers[side],
                                {pinchCentre_.x + (side ? pinchSpread_ : -pinchSpread_), pinchCentre_.y},
                                TouchPhase::Began});
+    pinchFed_ = pinching_;
     Input::SetFingers(fingers);
 }
 

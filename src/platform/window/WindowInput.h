@@ -37,7 +37,7 @@ private:
     bool fingersChanged_ = false;
 
     // A pinch of the wheel: two fingers about `pinchCentre_`, `pinchSpread_` apart each side.
-    bool pinching_ = false;
+    bool pinching_ = false, pinchFed_ = false;
     Vector2 pinchCentre_{0, 0};
     float pinchSpread_ = 0, pinchPending_ = 0;
     int pinchIdleFrames_ = 0;
