@@ -26,10 +26,14 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& launcher) {
-    std::string command;
-    for (const auto& word : launcher) command += Quote(word) + " ";
-    command += Quote(NB_APP_PATH);
+AppResult RunApp(const std::vector<std::string>& args) {
+    std::vector<std::string> headless = args;
+    headless.insert(headless.begin(), "--headless");
+    return RunAppInWindow(headless);
+}
+
+AppResult RunAppInWindow(const std::vector<std::string>& args, const std::string& prefix) {
+    std::string command = prefix + (prefix.empty() ? "" : " ") + Quote(NB_APP_PATH);
     // Unless a test names its own server, the game's servers are a closed port on this machine:
     // no run reaches out for the remote configuration or the network date.
     if (std::find(args.begin(), args.end(), "--server") == args.end())
