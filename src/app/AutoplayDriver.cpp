@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/AutoplayFingers.h"
 #include "app/AutoplayInput.h"
+#include "app/AutoplayOffers.h"
 #include "battle/EnemyShip.h"
 #include "battle/HealthPlayerController.h"
 #include "battle/MainScript.h"
@@ -19,9 +21,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/math/Mathf.h"
-#include "platform/ui/UI.h"
 #include "platform/ui/Widgets.h"
 #include "shell/CustomLevelLoader.h"
 #include "shell/MoneyBehaviour.h"
@@ -54,7 +54,6 @@ constexpr float kKeepAbeamWithin = 300;  // closer than this, the enemy is kept 
 constexpr float kOlderKeepAbeamWithin = 60;
 constexpr float kAbeamAngle = 80;
 constexpr float kFingerReach = 120;  // pixels from the wheel's centre
-constexpr int kFingerId = 7;
 
 // Whether FindObjectOfType or FindObjectsOfType would still return `c`.
 bool StillFound(const engine::Component* c) {
@@ -64,10 +63,14 @@ bool StillFound(const engine::Component* c) {
 }  // namespace
 
 void AutoplayDriver::AfterFrame() {
+    LookAndAnswer();
+    AutoplayFingers::Get().Feed();
+}
+
+void AutoplayDriver::LookAndAnswer() {
     const std::string scene = engine::SceneManager::GetActiveScene().name;
     if (scene != lastScene_) {
         lastScene_ = scene;
-        wheelHeld_ = false;
         resultTaken_ = false;
         spawnLogged_ = false;
         shopper_.Reset();
@@ -79,7 +82,7 @@ void AutoplayDriver::AfterFrame() {
         coinsInBattle_ = -1;
         framesInScene_ = 0;
         refs_ = {};
-        engine::Input::SetFingers({});
+        AutoplayFingers::Get().LiftAll();
     }
     // A player sees a scene once it has run a frame: its components have started.
     if (++framesInScene_ < 2) return;
@@ -93,7 +96,11 @@ void AutoplayDriver::AfterFrame() {
 
 void AutoplayDriver::InMenu() {
     if (!returnScene_.empty()) return;  // the runner opens the scene
-    if (shop_ && !shopper_.AfterFrame()) return;
+    if (AutoplayOffers::InTheWay()) {
+        playPatience_.Restart();
+        return;
+    }
+    if (!shopper_.AfterFrame()) return;
     if (Click(refs_.play, kPlay)) return;
     if (playPatience_.GaveUp("waiting for Play; the menu visit starts again")) shopper_.Reset();
 }
@@ -122,7 +129,9 @@ void AutoplayDriver::InOlderBattle() {
 // A battle stands paused when an interstitial opened on the way in (or over it).
 bool AutoplayDriver::ResumeIfPaused() {
     if (JustSeen(refs_.resume, kResume)) return true;
-    return Click(refs_.resume, kResume);
+    if (!CanPress(refs_.resume, kResume)) return false;
+    Click(refs_.resume, kResume);
+    return true;
 }
 
 bool AutoplayDriver::TakeResult() {
@@ -141,9 +150,9 @@ bool AutoplayDriver::TakeResult() {
         }
         engine::Debug::Log(fmt::format("Autoplay: battle {} {}, health {:.2f}/{:.2f}", results_,
                                        won ? "won" : "lost", health, maxHealth));
-        engine::Input::SetFingers({});
+        AutoplayFingers::Get().Lift();
     }
-    if (WatchRewardedVideo()) return true;
+    if (AutoplayOffers::InTheWay() || WatchRewardedVideo()) return true;
     if (Done()) return true;
     if (returnScene_.empty())
         Click(refs_.resultToMenu, kResultToMenu);
@@ -157,10 +166,13 @@ bool AutoplayDriver::TakeResult() {
 bool AutoplayDriver::PressTestWin() {
     if (testButtonsLooked_ || engine::Time::timeSinceLevelLoad() < kTestWinAfter) return false;
     if (JustSeen(refs_.testWin, kTestWin)) return true;
+    if (!CanPress(refs_.testWin, kTestWin)) {
+        testButtonsLooked_ = true;
+        return false;
+    }
+    if (!Click(refs_.testWin, kTestWin)) return true;  // the finger is still on another tap
     testButtonsLooked_ = true;
-    if (!CanPress(refs_.testWin, kTestWin)) return false;
     engine::Debug::Log("Autoplay: pressed the test button Win");
-    Click(refs_.testWin, kTestWin);
     return true;
 }
 
@@ -264,10 +276,9 @@ void AutoplayDriver::Steer(const Sighting& enemy, float keepAbeamWithin) {
 void AutoplayDriver::HoldWheelAt(float wheelAngle) {
     engine::RectTransform* rect = ShownAt(refs_.wheel, kWheel);
     if (!rect) return;
-    if (!wheelHeld_) wheelHeld_ = engine::UI::PointerDown(kWheel);
     const float radians = wheelAngle * engine::Mathf::Deg2Rad;
     const engine::Vector2 centre = rect->ScreenPosition();
     const engine::Vector2 finger{centre.x - std::sin(radians) * kFingerReach,
                                  centre.y + std::cos(radians) * kFingerReach};
-    engine::Input::SetFingers({{kFingerId, finger, engine::TouchPhase::Moved}});
+    AutoplayFingers::Get().Hold(rect->gameObject(), finger);
 }

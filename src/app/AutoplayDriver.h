@@ -19,8 +19,11 @@ class Transform;
 }  // namespace engine
 
 // Plays the game the way a player does, from outside the game's code: it looks at the scene and
-// answers through input only. In the menu it taps Play, after spending the visit as a player
-// would when the shop is on (AutoplayShopper); in the battle it resumes a paused battle,
+// answers through input only, with fingers on the widgets' places on the screen (AutoplayFingers),
+// so that it presses only what a finger reaches: it first waits out the offers' input block and
+// closes an offer window with its cross (AutoplayOffers). In the menu it taps Play, after
+// collecting the daily bonus whose panel lies over Play and, when the shop is on, spending the
+// visit as a player would (AutoplayShopper); in the battle it resumes a paused battle,
 // sets the sails, holds the wheel and steers at the nearest enemy (keeping it abeam once in
 // range, so a broadside bears), fires whenever the fire button can be pressed, and once the
 // result is decided watches the rewarded video that doubles its coins (when one can be asked
@@ -36,7 +39,7 @@ class Transform;
 class AutoplayDriver {
 public:
     AutoplayDriver(int battles, bool shop, std::string returnScene = "")
-        : battles_(battles), shop_(shop), returnScene_(std::move(returnScene)) {}
+        : battles_(battles), returnScene_(std::move(returnScene)), shopper_(shop) {}
 
     // Looks at the scene after a frame and feeds the input for the next one.
     void AfterFrame();
@@ -53,6 +56,7 @@ private:
         engine::Vector3 offset;  // from the hull to the enemy, horizontal
     };
 
+    void LookAndAnswer();
     void InMenu();
     void InBattle();
     void InOlderBattle();
@@ -80,14 +84,12 @@ private:
     const std::vector<engine::Ref<EnemyShip>>& Enemies();
 
     int battles_;
-    bool shop_;
     std::string returnScene_;
     AutoplayShopper shopper_;
     AutoplayBroadsides broadsides_;
     AutoplayPatience playPatience_;  // for Play, once the visit is over
     int results_ = 0;
     bool spawnLogged_ = false;
-    bool wheelHeld_ = false;
     bool resultTaken_ = false;
     bool videoAsked_ = false;
     bool testButtonsLooked_ = false;

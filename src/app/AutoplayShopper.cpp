@@ -5,6 +5,7 @@
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "foundation/KeystashHelper.h"
 #include "platform/core/Debug.h"
@@ -62,7 +63,7 @@ bool AutoplayShopper::AfterFrame() {
                 step_ = Step::Daily;
             break;
         case Step::Daily:
-            if (!CollectDaily()) step_ = Step::Wheel;
+            if (!CollectDaily()) step_ = spends_ ? Step::Wheel : Step::Done;
             break;
         case Step::Wheel:
             if (!TakeFreeSpin()) step_ = Step::Shop;
@@ -212,7 +213,8 @@ bool AutoplayShopper::TurnToBoughtShip() {
 
 // Shows the errand's ship: presses its button (again while the hangar does not turn to it) and
 // waits for the camera to arrive, which frees the ship buttons; then, to buy it, presses Buy
-// (again while the ship is not bought). Each of the three waits has its own patience.
+// (again once a tap has landed and the ship is still not bought). Each of the three waits has
+// its own patience.
 bool AutoplayShopper::RunErrand() {
     const ShopPanelChoiceBih& hangar = *refs_.hangar.component;
     const auto i = static_cast<std::size_t>(errand_.ship);
@@ -225,21 +227,21 @@ bool AutoplayShopper::RunErrand() {
     }
     if (!CanPress(refs_.shipButtons[i], kShipButtons[i]))
         return !GiveUpSpending("waiting for the hangar to show " + name, 1);
-    if (!errand_.buy) {
-        Log("turned the hangar to " + name);
-    } else if (Click(refs_.buy, kBuy) && PanelShipIndicators::IsOpenedShip(ship)) {
-        Log(fmt::format("bought {} for {}", name, ship->ShipCore()->PriceUnlock));
-    } else {
+    if (errand_.buy && !PanelShipIndicators::IsOpenedShip(ship)) {
+        Click(refs_.buy, kBuy);
         return !GiveUpSpending("buying " + name, 2);
     }
+    Log(errand_.buy ? fmt::format("bought {} for {}", name, ship->ShipCore()->PriceUnlock)
+                    : "turned the hangar to " + name);
     errand_ = {};
     patience_.Restart();
     return true;
 }
 
-// The cheapest upgrade of the shown ship that the coins reach, one a frame; one the wallet did
-// not pay for is pressed again.
+// The cheapest upgrade of the shown ship that the coins reach, one at a time: once its tap has
+// landed, the wallet shows whether it was paid; one not paid for is pressed again.
 bool AutoplayShopper::Upgrade() {
+    if (upgrade_.row >= 0) return AwaitUpgrade();
     int chosen = -1;
     int cheapest = 0;
     for (int i = 0; i < 3; ++i) {
@@ -254,11 +256,18 @@ bool AutoplayShopper::Upgrade() {
     }
     const ShipCoreController* ship = refs_.hangar.component->CurrentShip();
     if (chosen < 0 || !ship) return false;
-    const std::string what = fmt::format("{} {}", ship->GetShipName(), kParameters[chosen]);
-    const int before = MoneyBehaviour::MoneyAmount();
-    Click(refs_.upgrades[chosen], kUpgrades[chosen]);
-    if (MoneyBehaviour::MoneyAmount() == before) return !GiveUpSpending("upgrading " + what);
-    Log(fmt::format("upgraded {} for {}", what, cheapest));
+    if (!Click(refs_.upgrades[chosen], kUpgrades[chosen])) return true;  // the finger is on another tap
+    upgrade_ = {chosen, cheapest, MoneyBehaviour::MoneyAmount(),
+                fmt::format("{} {}", ship->GetShipName(), kParameters[chosen])};
+    return true;
+}
+
+bool AutoplayShopper::AwaitUpgrade() {
+    if (AutoplayFingers::Get().Tapping()) return true;
+    const PendingUpgrade tapped = std::exchange(upgrade_, {});
+    if (MoneyBehaviour::MoneyAmount() == tapped.coinsBefore)
+        return !GiveUpSpending("upgrading " + tapped.what);
+    Log(fmt::format("upgraded {} for {}", tapped.what, tapped.cost));
     patience_.Restart();
     return true;
 }

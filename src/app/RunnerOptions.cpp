@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "platform/system/SystemLanguage.h"
@@ -50,12 +51,24 @@ bool IsBaseAddress(std::string_view text) {
         std::string_view authority = text.substr(scheme.size());
         if (authority.ends_with('/')) authority.remove_suffix(1);
         if (authority.empty() || authority.find_first_of("/?# @") != std::string_view::npos) return false;
-        // The port follows the last ':' that is not inside an IPv6 literal's brackets.
-        const auto colon = authority.rfind(':');
-        if (colon == std::string_view::npos || authority.find(']', colon) != std::string_view::npos)
-            return true;
-        const auto port = ParseNumber<int>(authority.substr(colon + 1));
-        return colon > 0 && port && *port >= 1 && *port <= 65535;
+        // An IPv6 literal stands in brackets; a port, when there is one, follows the host after a ':'.
+        std::string_view port;
+        if (authority.starts_with('[')) {
+            const auto close = authority.find(']');
+            if (close == std::string_view::npos || close == 1) return false;
+            const std::string_view rest = authority.substr(close + 1);
+            if (rest.empty()) return true;
+            if (!rest.starts_with(':')) return false;
+            port = rest.substr(1);
+        } else {
+            if (authority.find_first_of("[]") != std::string_view::npos) return false;
+            const auto colon = authority.find(':');
+            if (colon == std::string_view::npos) return true;
+            if (colon == 0) return false;
+            port = authority.substr(colon + 1);
+        }
+        const auto number = ParseNumber<int>(port);
+        return number && *number >= 1 && *number <= 65535;
     }
     return false;
 }
@@ -80,7 +93,7 @@ std::string RunnerUsage() {
            "  --fast             fast clock: 60 frames a simulated second, no waiting\n"
            "  --seconds S        stop after S seconds of run time\n"
            "  --seed N           seed of the random source (default 1)\n"
-           "  --screen WxH       screen size in pixels (default 1920x1080, landscape)\n"
+           "  --screen WxH       screen size in pixels (default 1280x720 in a window, 1920x1080 headless)\n"
            "  --language NAME    the device language (default English)\n"
            "  --memory MB        the device memory (default 4096)\n"
            "  --log FILE         also write the log to FILE\n"
@@ -100,6 +113,8 @@ std::string RunnerUsage() {
            "                     the world clock (default: the packaged addresses)\n"
            "  --scene NAME       once the menu is up, open the scene NAME through the loading scene (with\n"
            "                     --autoplay: return to it after each result)\n"
+           "  --headless         no window, even where a display is there\n"
+           "  --screenshot FILE  when the run ends, write the window's last frame to FILE, a PNG\n"
            "  --help             this text\n";
 }
 
@@ -151,8 +166,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
             o.nativeJournal = *v;
         } else if (a == "--asset-bundles") {
             o.assetBundles = true;
+        } else if (a == "--headless") {
+            o.headless = true;
         } else if (a == "--assets" || a == "--data-dir" || a == "--language" || a == "--log" ||
-                   a == "--audio-out") {
+                   a == "--audio-out" || a == "--screenshot") {
             auto v = value();
             if (!v) return std::nullopt;
             if (a == "--assets") {
@@ -167,9 +184,9 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                     return bad(*v, "a language name such as English or Russian");
                 o.language = *v;
             }
-            if (a == "--log" || a == "--audio-out") {
+            if (a == "--log" || a == "--audio-out" || a == "--screenshot") {
                 if (v->empty()) return bad(*v, "a file name");
-                (a == "--log" ? o.logFile : o.audioOut) = *v;
+                (a == "--log" ? o.logFile : a == "--audio-out" ? o.audioOut : o.screenshot) = *v;
             }
         } else if (a == "--server") {
             auto v = value();
@@ -216,6 +233,10 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
         error = "--battles goes with --autoplay";
         return std::nullopt;
     }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--screenshot needs the window: it does not go with --headless";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -245,4 +266,25 @@ engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options) {
     vm.systemProperties["navalbattle.ads"] = options.ads;
     if (!options.nativeJournal.empty()) vm.systemProperties["navalbattle.journal"] = options.nativeJournal;
     return vm;
+}
+
+engine::PresenterOptions WindowOptions(const RunnerOptions& options) {
+    engine::PresenterOptions window;
+    window.headless = options.headless;
+    if (options.screenWidth) {
+        window.width = *options.screenWidth;
+        window.height = *options.screenHeight;
+    }
+    window.fast = options.fast;
+    window.assetsDir = options.assetsDir;
+    window.screenshot = options.screenshot;
+    return window;
+}
+
+bool CanCreateFile(const std::string& path) {
+    std::error_code error;
+    const bool existed = std::filesystem::exists(path, error);
+    const bool writable = std::ofstream(path, std::ios::app).is_open();
+    if (writable && !existed) std::filesystem::remove(path, error);
+    return writable;
 }

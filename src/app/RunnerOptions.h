@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/java/JavaVmOptions.h"
+#include "platform/window/PresenterOptions.h"
 
 // The runner's command line.
 struct RunnerOptions {
@@ -27,6 +28,8 @@ struct RunnerOptions {
     bool assetBundles = false;   // the start-up loads the packaged asset bundle before the menu
     std::string server;          // one base address for the game's servers; "": the packaged ones
     std::string scene;           // the scene opened once the menu is up; "": the menu stays
+    bool headless = false;       // no window, even with a display
+    std::string screenshot;      // a PNG of the window's last frame, written when the run ends
     bool help = false;
 };
 
@@ -42,3 +45,8 @@ bool CheckDataDir(const RunnerOptions& options, std::string& error);
 // How the Java VM of the stand-ins is started for these options: the built jar, the ad device and
 // the journal as system properties.
 engine::JavaVmOptions StandInVmOptions(const RunnerOptions& options);
+// How the window is opened for these options: its size (--screen, else 1280x720), the clock, the
+// sprites' folder and the screenshot.
+engine::PresenterOptions WindowOptions(const RunnerOptions& options);
+// Whether the file can be created (or written) at `path`; leaves no file that was not there.
+bool CanCreateFile(const std::string& path);

@@ -21,6 +21,8 @@
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
+#include "platform/window/DeviceScreen.h"
+#include "platform/window/Presenter.h"
 #include "scenes/GameScenes.h"
 #include "scenes/SceneCustomCode.h"
 #include "sdk/ServerAddresses.h"
@@ -98,9 +100,10 @@ int main(int argc, char** argv) {
         std::cerr << "navalbattle: cannot open the audio file " << options->audioOut << " for writing\n";
         return 2;
     }
-    // For now a run has a window when there is a display to show one.
-    const bool windowed = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
-    const auto audioDevice = OpenAudioDeviceIfWindowed(windowed);
+    if (!options->screenshot.empty() && !CanCreateFile(options->screenshot)) {
+        std::cerr << "navalbattle: cannot create the screenshot " << options->screenshot << "\n";
+        return 2;
+    }
     if (options->dataDir.empty())
         engine::Debug::LogWarning(
             "Settings: no data folder (--data-dir is empty); settings stay in memory and are lost at exit");
@@ -111,16 +114,16 @@ int main(int argc, char** argv) {
                         folderLock->Problem()));
 
     auto& facts = engine::Application::Facts();
-    if (options->screenWidth) {
-        facts.screenWidth = *options->screenWidth;
-        facts.screenHeight = *options->screenHeight;
-        facts.orientation = facts.screenWidth >= facts.screenHeight ? engine::ScreenOrientation::LandscapeLeft
-                                                                    : engine::ScreenOrientation::Portrait;
-    }
+    if (options->screenWidth) engine::SetDeviceScreen(*options->screenWidth, *options->screenHeight);
     if (options->language) facts.systemLanguage = *engine::ParseSystemLanguage(*options->language);
     if (options->memoryMB) facts.systemMemoryMB = *options->memoryMB;
     facts.developmentBuild = options->development;
     if (!options->server.empty()) ServerAddresses::UseOneServer(options->server);
+
+    // A window when a display is there: it sets the screen to its own size.
+    const auto window = engine::Presenter::Open(WindowOptions(*options));
+    // Sound plays aloud only where a window shows the game.
+    const auto audioDevice = OpenAudioDeviceIfWindowed(static_cast<bool>(window));
 
     scenes::InstallGame();
     scenes::StartUp().enableAssetBundles = options->assetBundles;
@@ -132,7 +135,9 @@ int main(int argc, char** argv) {
                          options->scene);
     while (!app.QuitRequested()) {
         if (options->seconds && engine::Time::unscaledTime() >= *options->seconds) break;
+        if (window) window->PumpEvents();
         app.Frame();
+        if (window) window->Draw();
         opener.AfterFrame();
         if (!autoplay) continue;
         autoplay->AfterFrame();
@@ -141,6 +146,7 @@ int main(int argc, char** argv) {
             break;
         }
     }
+    if (window) window->Finish();
     app.Shutdown();
     if (audioOut)
         engine::Debug::Log(

@@ -41,6 +41,10 @@ void BuildWindowsAndBlock() {
     auto* block = GameObject::Create("OfferBlock");
     block->AddComponent<BlockManager>();
     auto* view = GameObject::Create("View", &block->transform());
+    auto* screen = view->AddComponent<engine::RectTransform>();  // the whole screen: no tap gets past it
+    screen->anchorMin = {0, 0};
+    screen->anchorMax = {1, 1};
+    screen->sizeDelta = {0, 0};
     view->AddComponent<engine::Image>()->raycastTarget = true;
     view->SetActive(false);
     block->AddComponent<BlockView>()->view = view;

@@ -26,10 +26,14 @@ std::string Quote(const std::string& s) {
 }
 }  // namespace
 
-AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& launcher) {
-    std::string command;
-    for (const auto& word : launcher) command += Quote(word) + " ";
-    command += Quote(NB_APP_PATH);
+AppResult RunApp(const std::vector<std::string>& args) {
+    std::vector<std::string> headless = args;
+    headless.insert(headless.begin(), "--headless");
+    return RunAppInWindow(headless);
+}
+
+AppResult RunAppInWindow(const std::vector<std::string>& args, const std::string& prefix) {
+    std::string command = prefix + (prefix.empty() ? "" : " ") + Quote(NB_APP_PATH);
     // Unless a test names its own server, the game's servers are a closed port on this machine:
     // no run reaches out for the remote configuration or the network date.
     if (std::find(args.begin(), args.end(), "--server") == args.end())
@@ -66,13 +70,25 @@ std::vector<BattleResult> AutoplayResults(const std::string& output) {
     return results;
 }
 
+namespace {
+// The numbers a line of the output gives in its first group, in all.
+int Total(const std::string& output, const std::regex& line) {
+    int total = 0;
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator();
+         ++it)
+        total += std::stoi((*it)[1]);
+    return total;
+}
+}  // namespace
+
 int SeaCoins(const std::string& output) {
     static const std::regex pickedUp("Autoplay: picked up (\\d+) coins at sea");
-    int coins = 0;
-    for (auto it = std::sregex_iterator(output.begin(), output.end(), pickedUp); it != std::sregex_iterator();
-         ++it)
-        coins += std::stoi((*it)[1]);
-    return coins;
+    return Total(output, pickedUp);
+}
+
+int DailyBonusCoins(const std::string& output) {
+    static const std::regex collected("Autoplay: collected the daily bonus, (\\d+) coins");
+    return Total(output, collected);
 }
 
 namespace {

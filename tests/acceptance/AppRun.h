@@ -10,9 +10,11 @@ struct AppResult {
     std::string output;  // stdout and stderr together
 };
 
-// Runs the built navalbattle with the arguments and waits for it to end; through `launcher` (a
-// command and its arguments that runs another, such as a virtual display's) when one is given.
-AppResult RunApp(const std::vector<std::string>& args, const std::vector<std::string>& launcher = {});
+// Runs the built navalbattle with the arguments and waits for it to end, headless.
+AppResult RunApp(const std::vector<std::string>& args);
+// The same in a window on the display the tests run on; `prefix` goes before the command (e.g.
+// "env DISPLAY=:5").
+AppResult RunAppInWindow(const std::vector<std::string>& args, const std::string& prefix = "");
 
 // How often `part` occurs in `text`.
 int Occurrences(const std::string& text, const std::string& part);
@@ -25,6 +27,8 @@ struct BattleResult {
 std::vector<BattleResult> AutoplayResults(const std::string& output);
 // The coins the driver logged picking up at sea, in all.
 int SeaCoins(const std::string& output);
+// The coins the driver logged collecting from the daily bonus, in all.
+int DailyBonusCoins(const std::string& output);
 
 // A store in <dataDir>/prefs.db holding these integers, as a player's earlier runs left it.
 void SaveInts(const std::string& dataDir, const std::vector<std::pair<std::string, int>>& ints);

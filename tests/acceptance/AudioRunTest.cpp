@@ -126,8 +126,8 @@ TEST(AudioRun, InAWindowTheMenuMusicIsHeardThroughTheDeviceAsRecorded) {
     testing_support::TempDir data;
     testing_support::DiskAudioDriver device(data.path() / "device.raw");
     const std::string wavFile = (data.path() / "menu.wav").string();
-    const auto r = RunApp({"--seconds", "5", "--data-dir", data.path().string(), "--audio-out", wavFile},
-                          {"xvfb-run", "-a"});
+    const auto r = RunAppInWindow({"--seconds", "5", "--data-dir", data.path().string(), "--audio-out", wavFile},
+                                  "xvfb-run -a");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("Audio: playing through the sound device (disk, 44100 Hz)"), std::string::npos)
         << r.output;

@@ -11,13 +11,15 @@
 namespace {
 
 using acceptance::AutoplayResults;
+using acceptance::DailyBonusCoins;
 using acceptance::RunApp;
 using acceptance::SavedInt;
 
 // Three battles from the menu to their results, on a device with ads ready and on one without:
 // with ads ready an interstitial pauses each battle on its way in, and the driver watches the
 // rewarded video on every result, which pays the battle's coins a second time. The driver spends
-// nothing and leaves the bonuses alone, so the wallet holds what the results paid.
+// nothing and leaves the bonuses alone, but for the daily bonus, whose panel lies over Play until
+// it is collected; so the wallet holds what the results and that bonus paid.
 TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
     struct Case {
         std::string ads;
@@ -46,7 +48,8 @@ TEST(AutoplayRun, ThreeBattlesArePlayedPaidAndSaved) {
         EXPECT_EQ(SavedInt(dir, "totalBattlesCount"), 3);
         EXPECT_EQ(SavedInt(dir, "winsCount"), wins);
         // A result pays 50 coins for a win and 10 for a loss, and a watched video as much again.
-        EXPECT_EQ(SavedInt(dir, "MoneyAmount"), c.coinPayments * (50 * wins + 10 * losses));
+        EXPECT_EQ(DailyBonusCoins(r.output), 100) << "a fresh store grants the daily bonus in the first menu";
+        EXPECT_EQ(SavedInt(dir, "MoneyAmount"), c.coinPayments * (50 * wins + 10 * losses) + 100);
         // Experience: 100 a win, 25 a loss, plus what the sunk ships gave; the saved level is the
         // one that experience reaches.
         const long long experience = SavedInt(dir, "experience");

@@ -63,7 +63,8 @@ TEST(DebugToolsRun, InAScreenshotBuildTheTestButtonEndsTheBattle) {
     const auto pressed = r.output.find("Autoplay: pressed the test button Win");
     ASSERT_NE(pressed, std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Autoplay: battle 1 won", pressed), std::string::npos) << r.output;
-    EXPECT_EQ(SavedInt(dir, "MoneyAmount"), 50);  // the win's coins
+    EXPECT_EQ(SavedInt(dir, "MoneyAmount"),
+              50 + acceptance::DailyBonusCoins(r.output));  // and the daily bonus's
 }
 
 }  // namespace

@@ -90,8 +90,20 @@ INSTANTIATE_TEST_SUITE_P(
               "shooner"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The driver's finger presses only what it reaches: the first launch's offer lies over Play, so it
+// is closed with its cross once the input block is gone, and the daily panel over Play is
+// collected, even with the shop off.
+TEST_F(AutoplayMenuVisitTest, ClearsWhatLiesOverPlayBeforeItPressesIt) {
+    StartOn({});
+    AutoplayDriver driver(1, false);
+    ASSERT_TRUE(PlayUntilTheBattleLoads(driver, 60 * 30));
+    EXPECT_TRUE(log->Contains("Offers: window StarterPackOffer closed"));
+    EXPECT_TRUE(log->Contains("Autoplay: collected the daily bonus, 100 coins"));
+}
+
 // With the shop off nothing turns the hangar from the shooner that is not bought: Play never
-// answers, and the driver says so after a few seconds instead of waiting in silence.
+// answers, and the driver says so a few seconds after the screen has cleared (the offers' input
+// block waited out, the offer closed, the daily bonus collected) instead of waiting in silence.
 TEST_F(AutoplayMenuVisitTest, GivesUpOnAPlayThatNeverAnswersAndSaysSo) {
     StartOn({{}, "shooner"});
     AutoplayDriver driver(1, false);
@@ -102,7 +114,7 @@ TEST_F(AutoplayMenuVisitTest, GivesUpOnAPlayThatNeverAnswersAndSaysSo) {
             driver.AfterFrame();
             return log->Contains(gaveUp);
         },
-        60 * 10));
+        60 * 15));
     EXPECT_TRUE(InScene("menu"));
 }
 

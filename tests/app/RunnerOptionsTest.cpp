@@ -67,6 +67,9 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--server"}, "--server needs a value"},
         {{"--server", "http://127.0.0.1:0"}, "bad value for --server: http://127.0.0.1:0"},
         {{"--server", "http://127.0.0.1:65536"}, "bad value for --server: http://127.0.0.1:65536"},
+        {{"--server", "http://[::1"}, "bad value for --server: http://[::1"},
+        {{"--server", "http://[::1]x"}, "bad value for --server: http://[::1]x"},
+        {{"--server", "http://::1:8080"}, "bad value for --server: http://::1:8080"},
         {{"--server", "http://127.0.0.1:99999999999"},
          "bad value for --server: http://127.0.0.1:99999999999"},
         {{"--server", "http://127.0.0.1:http"}, "bad value for --server: http://127.0.0.1:http"},
@@ -80,6 +83,10 @@ TEST(RunnerOptions, RefusesValuesOutOfRangeNotFiniteOrWithTrailingJunk) {
         {{"--assets"}, "--assets needs a value"},
         {{"--scene", ""}, "bad value for --scene: \"\""},
         {{"--scene"}, "--scene needs a value"},
+        {{"--screenshot", ""}, "bad value for --screenshot: \"\""},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--headless", "--screenshot", "a.png"}, "--screenshot needs the window"},
+        {{"--screenshot", "a.png", "--headless"}, "--screenshot needs the window"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -136,6 +143,9 @@ TEST(RunnerOptions, TakesTheEdgesOfEachRange) {
     EXPECT_TRUE(ParseRunnerOptions({}, error)->autoplayShop);
     EXPECT_TRUE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "on"}, error)->autoplayShop);
     EXPECT_FALSE(ParseRunnerOptions({"--autoplay", "--autoplay-shop", "off"}, error)->autoplayShop);
+    EXPECT_FALSE(ParseRunnerOptions({}, error)->headless);
+    EXPECT_TRUE(ParseRunnerOptions({"--headless"}, error)->headless);
+    EXPECT_EQ(ParseRunnerOptions({"--screenshot", "run/menu.png"}, error)->screenshot, "run/menu.png");
 }
 
 TEST(RunnerOptions, TheSceneMustBeOneTheGameCanOpen) {

@@ -89,6 +89,35 @@ TEST_F(DailyBonusSceneTest, OwedCoinsWaitForTheMenuAndEachTapPaysOneGrant) {
     EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 200);
 }
 
+// A payout cut short by leaving the menu leaves the rest of its grant owed: the next visit's panel
+// offers that rest, which is what its tap pays, and a grant that comes while the panel shows
+// brings the offer back to a grant's amount.
+TEST_F(DailyBonusSceneTest, ThePanelOffersWhatATapPaysAfterAPayoutCutShort) {
+    engine->Boot(0);
+    ASSERT_TRUE(OpenMenu());
+    ASSERT_TRUE(UI::Click(kPanel));
+    engine->StepFrames(30);
+    ASSERT_TRUE(UI::Click("Canvas/Play"));
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name == "Loca_1"; }));
+    const int rest = File().owed;
+    ASSERT_GT(rest, 0);
+    ASSERT_LT(rest, 100);
+
+    ASSERT_TRUE(ReopenMenu());
+    EXPECT_EQ(Offered(), "+" + std::to_string(rest));
+    DateTimeUTCRequestManager::S().onSendDate.Raise(kDay + std::chrono::days{2});
+    ASSERT_EQ(File().owed, rest + 100);
+    EXPECT_EQ(Offered(), "+100");
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 200 - rest);
+
+    ASSERT_TRUE(ReopenMenu());
+    EXPECT_EQ(Offered(), "+" + std::to_string(rest));
+    ASSERT_TRUE(Collect());
+    EXPECT_EQ(MoneyBehaviour::MoneyAmount(), 200);
+    EXPECT_EQ(File().owed, 0);
+}
+
 // Read from the file at every step of the grant and of the payout, the coins paid and owed
 // always add up to what the stored grants pay: a kill at any of them neither loses nor doubles.
 TEST_F(DailyBonusSceneTest, AKillAtAnyStepOfAGrantOrItsPayoutLeavesItWholeInTheFile) {

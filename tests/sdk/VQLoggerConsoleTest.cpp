@@ -56,6 +56,18 @@ protected:
         Frame();
         Frame();  // the click answers in the next pass, drawn in the one after
     }
+    // Finger 0 through the frames at these points of the GUI (pixels from the upper left), then
+    // lifted.
+    void FingerAlong(const std::vector<engine::Vector2>& points) {
+        const float height = static_cast<float>(engine::Screen::height());
+        for (const engine::Vector2& p : points) {
+            engine::Input::SetFingers({{0, {p.x, height - p.y}}});
+            Frame();
+        }
+        engine::Input::SetFingers({});
+        Frame();
+        Frame();
+    }
     bool WindowShown() const { return GUI::FindInLastPass(GUI::Kind::Window, "VQLoggerConsole") != nullptr; }
     // The list's rows of the last pass, top to bottom.
     static std::vector<GUI::Element> Rows() {
@@ -150,6 +162,20 @@ TEST_F(ConsoleTest, TheWindowKeepsWhereItIsDragged) {
     Frame();
     EXPECT_EQ(Window().x, 50);
     EXPECT_EQ(Window().y, 35);
+}
+
+TEST_F(ConsoleTest, AFingerDragsTheWindowByItsTitleBarAndFlipsItsToggles) {
+    MakeConsole();
+    FingerAlong({{400, 60}, {415, 70}, {430, 75}});  // the title bar: the top 96 pixels
+    EXPECT_EQ(Window().x, 50);
+    EXPECT_EQ(Window().y, 35);
+    FingerAlong({{400, 300}, {500, 400}});  // the list does not drag it
+    EXPECT_EQ(Window().x, 50);
+
+    const auto* collapse = GUI::FindInLastPass(GUI::Kind::Toggle, " Collapse");
+    ASSERT_TRUE(collapse);
+    FingerAlong({{collapse->rect.x + 5, collapse->rect.y + 5}});
+    EXPECT_TRUE(console->isCollapsed);
 }
 
 TEST_F(ConsoleTest, TheCollapsedViewShowsEachMessageOnceWithItsCountInItsColour) {

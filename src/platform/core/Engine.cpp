@@ -13,6 +13,7 @@
 #include "platform/net/WebRequests.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
+#include "platform/ui/EventSystem.h"
 
 namespace engine {
 
@@ -71,8 +72,10 @@ void Engine::Frame() {
     t.time += t.deltaTime;
     ++t.frameCount;
 
-    // 2) input for this frame (and web requests that finished)
+    // 2) input for this frame, its fingers routed to the GUI and the widgets under them (and web
+    // requests that finished)
     FrameHooks::Run(FrameStage::Input);
+    EventSystem::Process();
     WebRequests::Poll();
 
     // 3) fixed steps, each followed by the physics step and its contacts

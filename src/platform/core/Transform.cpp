@@ -130,6 +130,7 @@ void Transform::SetAsLastSibling() {
     if (!parent_) return;
     parent_->RemoveChild(this);
     parent_->children_.push_back(this);
+    owner_.OnParentChanged();  // it now draws, and catches fingers, over its siblings
 }
 
 void Transform::DetachChildren() {

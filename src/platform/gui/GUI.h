@@ -13,6 +13,9 @@ namespace engine {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool operator==(const Rect&) const = default;
+    bool Contains(Vector2 point) const {
+        return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+    }
 };
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
@@ -45,7 +48,7 @@ struct GUIContent {
 };
 
 // The immediate-mode GUI used by debug menus and the console. Each pass is recorded; a button
-// clicked (by the runner or a test, by its text) answers true in the next pass, when that pass
+// clicked (by a finger, or by a test by its text) answers true in the next pass, when that pass
 // draws it; a click no button of that pass takes is dropped. Controls drawn inside a window or
 // a scroll view are recorded at their place on the screen.
 class GUI {
@@ -59,7 +62,9 @@ public:
         Color color = Color::White();
         std::string image;  // the name of the content's image, if it has one
         std::string tooltip;
-        int depth = 0;  // the GUI depth it was drawn at: lower draws on top
+        int depth = 0;     // the GUI depth it was drawn at: lower draws on top
+        int windowId = 0;  // a window's id
+        Rect dragArea;     // where a finger drags a window, on the screen; empty: it cannot be dragged
     };
 
     static GUISkin& skin();
@@ -96,6 +101,18 @@ public:
     static void Click(const std::string& text);
     // Drags a window by `delta` in the next pass that draws it with a drag area.
     static void Drag(int windowId, Vector2 delta);
+
+    // Fingers (the mouse is finger 0), at points in GUI coordinates (pixels from the upper left),
+    // on what the last pass drew. FingerDown answers whether the GUI takes the finger: it went
+    // down on a button, a toggle or a window, which the GUI draws over every widget (boxes and
+    // labels let it through). One finger at a time works the controls: a press released on the
+    // button or toggle it began on clicks it for the next pass, and a press on a window's drag
+    // area moves the window with the finger.
+    static bool FingerDown(int fingerId, Vector2 point);
+    // Whether a finger going down at `point` would be taken.
+    static bool Covers(Vector2 point);
+    static void FingerMove(int fingerId, Vector2 point);
+    static void FingerUp(int fingerId, Vector2 point);
 };
 
 }  // namespace engine

@@ -39,11 +39,14 @@ std::string FormEncoded(std::string_view text) {
 }
 
 // A local path (no scheme) is requested as the file:// URL of its absolute form, percent-encoded;
-// anything else as it is.
+// anything else as it is. A working folder that is gone leaves the path as it is, and the request
+// then fails as a missing file does.
 std::string RequestUrl(const std::string& url) {
     if (url.empty() || url.find("://") != std::string::npos) return url;
+    std::error_code noWorkingFolder;
+    const std::filesystem::path absolute = std::filesystem::absolute(url, noWorkingFolder);
     std::string out = "file://";
-    for (unsigned char c : std::filesystem::absolute(url).string()) {
+    for (unsigned char c : (noWorkingFolder ? std::filesystem::path(url) : absolute).string()) {
         if (Unreserved(c) || c == '/')
             out += static_cast<char>(c);
         else

@@ -22,12 +22,27 @@ float RectTransform::UnitScale() const {
     return static_cast<float>(Screen::height()) / static_cast<float>(root->manualHeight);
 }
 
+namespace {
+
+RectTransform::ScreenRect WholeScreen() {
+    return {{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+}
+
+}  // namespace
+
 RectTransform::ScreenRect RectTransform::ScreenRectangle() const {
-    const Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (!transform().parent()) return WholeScreen();
+    RectTransform::ScreenRect parent = WholeScreen();
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (const auto* above = t->gameObject().GetComponent<RectTransform>()) {
+            parent = above->ScreenRectangle();
+            break;
+        }
+    const Vector2 size = parent.max - parent.min;
     const float scale = UnitScale();
     const Vector2 low = offsetMin() * scale, high = offsetMax() * scale;
-    return {{anchorMin.x * screen.x + low.x, anchorMin.y * screen.y + low.y},
-            {anchorMax.x * screen.x + high.x, anchorMax.y * screen.y + high.y}};
+    return {{parent.min.x + anchorMin.x * size.x + low.x, parent.min.y + anchorMin.y * size.y + low.y},
+            {parent.min.x + anchorMax.x * size.x + high.x, parent.min.y + anchorMax.y * size.y + high.y}};
 }
 
 void RectTransform::SetOffsetMin(Vector2 corner) {
@@ -100,6 +115,15 @@ void Slider::SetValue(float v) {
 }
 
 void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
+
+void Slider::SetValueAt(Vector2 screenPoint) {
+    const auto* rect = GetComponent<RectTransform>();
+    if (!rect || !IsInteractable()) return;
+    const RectTransform::ScreenRect area = rect->ScreenRectangle();
+    const float width = area.max.x - area.min.x;
+    const float along = width > 0 ? std::clamp((screenPoint.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
+    SetValue(minValue + (maxValue - minValue) * along);
+}
 
 float Slider::normalizedValue() const {
     return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue);

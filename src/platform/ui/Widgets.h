@@ -12,8 +12,9 @@ namespace engine {
 // UI widgets are data components: nothing is drawn; the runner and tests read their state and
 // press them by object path (see UI.h).
 
-// A widget's rectangle on a screen-sized canvas: anchors are fractions of the screen, the
-// anchored position is in pixels from the anchor point.
+// A widget's rectangle inside its parent's: anchors are fractions of the parent widget's
+// rectangle, the anchored position is an offset from the anchor point. A widget on a root object
+// is a canvas: the whole screen.
 class RectTransform : public Component {
 public:
     Vector2 anchoredPosition{0, 0};
@@ -22,12 +23,14 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
 
-    // The pivot's position on the screen, in pixels from the lower left.
+    // The pivot's position on the screen, in pixels from the lower left, with the anchors taken
+    // as fractions of the screen.
     Vector2 ScreenPosition() const;
     // The rectangle on the screen, in pixels from the lower left: each corner is its anchor's
-    // point on the screen plus its offset. Under a UI root the offsets are in its design units
-    // (the screen's height counts `manualHeight` units), elsewhere in pixels. What the player sees
-    // and taps.
+    // point in the rectangle of the nearest widget above it (the screen when there is none, or
+    // when that widget is a canvas) plus its offset. Under a UI root the offsets are in its design
+    // units (the screen's height counts `manualHeight` units), elsewhere in pixels. What the
+    // player sees and taps.
     struct ScreenRect {
         Vector2 min, max;
         bool Contains(Vector2 point) const {
@@ -147,6 +150,10 @@ public:
     void SetValue(float v);  // clamped (and rounded); raises onValueChanged on change
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
+    // A finger on the slider at a screen point: when it can be worked, it takes the value there,
+    // from minValue at the left edge of its object's rectangle to maxValue at the right (as
+    // SetValue does).
+    void SetValueAt(Vector2 screenPoint);
 
 private:
     float Constrain(float v) const;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/gui/GUI.h"
+#include "platform/input/Input.h"
 #include "platform/render/Texture2D.h"
+#include "platform/system/Application.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -100,5 +105,66 @@ TEST_F(GuiTest, ControlsInsideWindowsAndScrollViewsAreRecordedWhereTheyAreOnTheS
     engine->Step(0.01);
     EXPECT_EQ(panel->window, (engine::Rect{125, 40, 400, 300}));
 }
+
+// A draggable window with a button and a toggle, worked by fingers.
+class FingerPanel : public engine::Component {
+public:
+    engine::Rect window{100, 50, 400, 300};
+    bool on = false;
+    int presses = 0;
+    void OnGUI() override {
+        window = GUI::Window(
+            9, window,
+            [this](int) {
+                if (GUI::Button({10, 100, 100, 40}, "Press")) ++presses;
+                on = GUI::Toggle({10, 200, 100, 40}, on, "Switch");
+                GUI::DragWindow({0, 0, 10000, 30});
+            },
+            "Panel");
+    }
+};
+
+struct GuiFingerCase {
+    const char* name;
+    std::vector<engine::Vector2> path;  // finger 0, a frame a point, in GUI coordinates; then lifted
+    int presses;
+    bool on;
+    engine::Rect window;
+};
+void PrintTo(const GuiFingerCase& c, std::ostream* out) { *out << c.name; }
+
+class GuiFingers : public GuiTest, public ::testing::WithParamInterface<GuiFingerCase> {};
+
+TEST_P(GuiFingers, WorkTheControlsOfTheLastPass) {
+    const GuiFingerCase& c = GetParam();
+    auto* panel = engine::GameObject::Create("panel")->AddComponent<FingerPanel>();
+    engine->Step(0.01);
+    const float height = static_cast<float>(engine::Screen::height());
+    for (const engine::Vector2& at : c.path) {
+        engine::Input::SetFingers({{0, {at.x, height - at.y}}});
+        engine->Step(0.01);
+    }
+    engine::Input::SetFingers({});
+    engine->StepFrames(2, 0.01);
+    EXPECT_EQ(panel->presses, c.presses);
+    EXPECT_EQ(panel->on, c.on);
+    EXPECT_EQ(panel->window, c.window);
+}
+
+const engine::Rect kPlaced{100, 50, 400, 300};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingers, GuiFingers,
+    ::testing::Values(
+        GuiFingerCase{"a_tap_presses_the_button", {{150, 170}}, 1, false, kPlaced},
+        GuiFingerCase{"a_press_lifted_off_the_button_does_not", {{150, 170}, {300, 170}}, 0, false, kPlaced},
+        GuiFingerCase{"a_tap_flips_the_toggle", {{150, 270}}, 0, true, kPlaced},
+        GuiFingerCase{"the_title_bar_drags_the_window",
+                      {{200, 60}, {260, 90}, {300, 100}},
+                      0,
+                      false,
+                      {200, 90, 400, 300}},
+        GuiFingerCase{"the_window_body_does_not", {{400, 300}, {450, 330}}, 0, false, kPlaced}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

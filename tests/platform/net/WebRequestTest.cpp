@@ -206,6 +206,20 @@ INSTANTIATE_TEST_SUITE_P(, WebRequestOutcomeTest,
                          });
 
 // A large body too: curl's own Content-Type and "Expect: 100-continue" are left out.
+// A relative path asked for after the working folder was removed fails as a missing file would.
+TEST_F(WebRequestTest, ARelativePathWithoutAWorkingFolderFailsTheRequest) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path gone = std::filesystem::temp_directory_path() / "nb-gone-working-folder";
+    std::filesystem::create_directories(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    std::shared_ptr<WebRequest> request;
+    EXPECT_NO_THROW(request = WebRequest::Get("level 1.txt"));
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->SendBlocking(), WebRequestResult::ConnectionError);
+}
+
 TEST_F(WebRequestTest, ARawPostSendsOnlyTheCallersHeaders) {
     auto request = WebRequest::Post(Http("/headers"), std::string(2 * 1024 * 1024, 'x'));
     request->SetRequestHeader("X-Token", "1");

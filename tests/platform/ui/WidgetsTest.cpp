@@ -111,12 +111,15 @@ TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
 }
 
 // A widget's rectangle on a 1920x1080 screen: point and stretched anchors, a pivot off centre,
-// and a UI root whose design height is twice the screen's (each unit half a pixel).
+// a UI root whose design height is twice the screen's (each unit half a pixel), and anchors in a
+// parent widget.
 TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
     Application::Facts().screenWidth = 1920;
     Application::Facts().screenHeight = 1080;
     auto* root = GameObject::Create("Offers");
     root->AddComponent<UIRoot>()->manualHeight = 2160;
+    auto* panel = GameObject::Create("Panel", &canvas->transform());
+    panel->AddComponent<RectTransform>()->sizeDelta = {400, 200};  // (760, 440) to (1160, 640)
     struct Case {
         const char* name;
         GameObject* parent;
@@ -128,6 +131,8 @@ TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
         {"lower left pivot", canvas, {0, 1}, {0, 1}, {0, 0}, {10, -110}, {100, 100}, {10, 970}, {110, 1070}},
         {"stretched", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 60}, {20, 20}, {1900, 80}},
         {"under a UI root", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {400, 200}, {860, 50}, {1060, 150}},
+        {"in a corner of its parent", panel, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50}, {770, 450}, {820, 500}},
+        {"stretched in its parent", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {770, 450}, {1150, 630}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,6 +150,10 @@ TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
         EXPECT_TRUE(r.Contains(r.center()));
         EXPECT_FALSE(r.Contains(r.max + Vector2{1, 1}));
     }
+    // A widget on a root object is a canvas: the screen, whatever its own size.
+    auto* screen = GameObject::Create("Canvas2")->AddComponent<RectTransform>();
+    EXPECT_EQ(screen->ScreenRectangle().max.x, 1920);
+    EXPECT_EQ(screen->ScreenRectangle().max.y, 1080);
 }
 
 }  // namespace

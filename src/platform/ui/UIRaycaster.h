@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Ref.h"
+#include "platform/math/Vector2.h"
+
+namespace engine {
+
+class GameObject;
+class RectTransform;
+
+// Finds the widget a finger lands on: the topmost active object whose screen rectangle holds
+// the point and that catches fingers. Widgets lie in the order they are drawn: the scene roots
+// in the order they were made, every object over its parent and later siblings over earlier
+// ones. What catches a finger:
+// - an interactable selectable (button, toggle, slider, input field), pointer-event bindings or
+//   a drag handler, which take pointer events;
+// - an image with `raycastTarget` on, which blocks what lies behind it (a panel, the offer
+//   windows' input block) whether or not it takes events itself (an icon on a button);
+// nothing at all under a canvas group whose `blocksRaycasts` is off, which lets fingers through;
+// nor texts and bare rectangles, nor a selectable that cannot be worked with no image of its own.
+class UIRaycaster {
+public:
+    GameObject* Hit(Vector2 screenPoint);
+
+    // Whether `object` catches a finger at all (its rectangle aside).
+    static bool CatchesFingers(const GameObject& object);
+
+private:
+    // The drawing order changes only when objects come, go, move in the hierarchy or change
+    // their active state, which the world's lookup epoch follows.
+    void Refresh();
+
+    std::vector<Ref<RectTransform>> backToFront_;
+    std::optional<std::uint64_t> epoch_;
+};
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "platform/window/CanvasPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Widgets.h"
+#include "platform/window/Painter.h"
+#include "platform/window/SpriteLibrary.h"
+
+namespace engine {
+
+namespace {
+
+// The tints of a selectable's own image, as a phone's UI shows them.
+constexpr Color kPressed{0.78f, 0.78f, 0.78f, 1};
+constexpr Color kDisabled{0.78f, 0.78f, 0.78f, 0.5f};
+constexpr Color kTrack{0, 0, 0, 0.45f};
+constexpr Color kTrackFill{0.95f, 0.78f, 0.25f, 1};
+constexpr Color kMark{1, 1, 1, 1};
+
+Color Faded(Color colour, float alpha) { return {colour.r, colour.g, colour.b, colour.a * alpha}; }
+
+// A finger is down on the box.
+bool Pressed(const Box& box) {
+    return std::any_of(Input::touches().begin(), Input::touches().end(), [&](const Touch& touch) {
+        return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled &&
+               box.Contains(touch.position);
+    });
+}
+
+// The tint a selectable on the object gives its image.
+Color StateTint(const GameObject& object, const Box& box) {
+    const auto* selectable = object.GetComponent<Selectable>();
+    if (!selectable) return Color::White();
+    if (!selectable->IsInteractable()) return kDisabled;
+    return Pressed(box) ? kPressed : Color::White();
+}
+
+// The box grown or shrunk about `pivot` by the object's scale.
+Box Scaled(const Box& box, Vector2 pivot, Vector3 scale) {
+    const auto at = [&](Vector2 p) {
+        return Vector2{pivot.x + (p.x - pivot.x) * scale.x, pivot.y + (p.y - pivot.y) * scale.y};
+    };
+    const Vector2 a = at(box.min), b = at(box.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+}  // namespace
+
+void CanvasPainter::Paint() {
+    kept_.clear();
+    for (const auto& object : World::Get().objects()) {
+        if (object->destroyed() || object->transform().parent()) continue;
+        if (object->sceneHandle() == World::kPersistentScene) {
+            kept_.push_back(object.get());
+            continue;
+        }
+        Visit(*object, 1);
+    }
+    for (const GameObject* object : kept_) Visit(*object, 1);
+    painter_.SetTurn({0, 0}, 0);
+}
+
+void CanvasPainter::Visit(const GameObject& object, float alpha) {
+    if (!object.activeSelf() || object.destroyed()) return;
+    if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled())
+        alpha *= group->alpha;
+    if (alpha <= 0) return;
+    if (const auto* rect = object.GetComponent<RectTransform>()) PaintWidgets(object, *rect, alpha);
+    for (const Transform* child : object.transform().children()) Visit(child->gameObject(), alpha);
+}
+
+void CanvasPainter::PaintWidgets(const GameObject& object, const RectTransform& rect, float alpha) {
+    const Box laidOut = rect.ScreenRectangle();
+    const Vector2 pivot{laidOut.min.x + (laidOut.max.x - laidOut.min.x) * rect.pivot.x,
+                        laidOut.min.y + (laidOut.max.y - laidOut.min.y) * rect.pivot.y};
+    const Box box = Scaled(laidOut, pivot, object.transform().lossyScale());
+    const Vector2 size = box.max - box.min;
+    painter_.SetTurn(pivot, object.transform().eulerAngles().z);
+    const auto shown = [](const Component* c) { return c && c->enabled(); };
+    if (const auto* image = object.GetComponent<Image>(); shown(image)) {
+        const GlTexture* picture = image->sprite.empty() ? nullptr : sprites_.Sprite(image->sprite);
+        const Color tint = Multiply(image->color, StateTint(object, laidOut));
+        painter_.Picture(box, picture, Faded(tint, alpha), image->fillMethod, image->fillAmount);
+    }
+    if (const auto* slider = object.GetComponent<Slider>(); shown(slider)) {
+        const float a = alpha * (slider->IsInteractable() ? 1 : 0.5f);
+        const float x = box.min.x + size.x * std::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+        const float knob = size.y * 0.3f;
+        painter_.Fill(box, Faded(kTrack, a));
+        painter_.Fill({box.min, {x, box.max.y}}, Faded(kTrackFill, a));
+        painter_.Fill({{x - knob, box.min.y - knob}, {x + knob, box.max.y + knob}}, Faded(kMark, a));
+    }
+    if (const auto* toggle = object.GetComponent<Toggle>(); shown(toggle) && toggle->isOn()) {
+        const Vector2 inset = size * 0.25f;
+        painter_.Fill({box.min + inset, box.max - inset},
+                      Faded(kMark, alpha * (toggle->IsInteractable() ? 1 : 0.5f)));
+    }
+    if (const auto* field = object.GetComponent<InputField>(); shown(field)) {
+        painter_.Fill(box, Faded(Color::White(), alpha));
+        painter_.Write(box, field->text(),
+                       {static_cast<int>(size.y * 0.5f), TextAlignment::MiddleLeft, false},
+                       Faded(Color::Black(), alpha));
+    }
+    if (const auto* text = object.GetComponent<Text>(); shown(text)) {
+        const int pixels =
+            static_cast<int>(std::lround(static_cast<float>(text->fontSize) * rect.UnitScale()));
+        painter_.Write(box, text->text, {pixels, text->alignment}, Faded(text->color, alpha));
+    }
+    if (const auto* label = object.GetComponent<UILabel>(); shown(label))
+        painter_.Write(box, label->text, {static_cast<int>(size.y * 0.6f), TextAlignment::MiddleCenter},
+                       Faded(label->color, alpha));
+}
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Painter;
+class RectTransform;
+class SpriteLibrary;
+
+// Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in
+// hierarchy order (children over their parent, later siblings over earlier ones), the canvases
+// kept across scenes over those of the scene. Images with their sprite, colour and fill; texts;
+// buttons, toggles and sliders in their state; canvas groups' alpha multiplies down the tree.
+class CanvasPainter {
+public:
+    CanvasPainter(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
+    void Paint();
+
+private:
+    void Visit(const GameObject& object, float alpha);
+    void PaintWidgets(const GameObject& object, const RectTransform& rect, float alpha);
+
+    Painter& painter_;
+    SpriteLibrary& sprites_;
+    std::vector<const GameObject*> kept_;  // reused from frame to frame
+};
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "battle/SteeringWheel.h"
+#include "foundation/UserSettings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
+#include "platform/gui/GUI.h"
+#include "platform/input/Input.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Widgets.h"
+#include "scenes/GameScenes.h"
+#include "sdk/CustomResourcesManager.h"
+#include "support/AppTest.h"
+
+namespace {
+
+using CustomCode::CustomResourcesManager;
+using engine::GameObject;
+using engine::Vector2;
+
+const std::string kStarterOffer = "OfferWindows/StarterPackOffer";
+const std::string kDailyPanel = "Canvas/DailyBonus/Panel";
+
+// The app played with a finger only, as a player does: taps and swipes at the screen positions
+// of what is drawn there.
+class FingerScenesTest : public testing_support::AppTest {
+protected:
+    static Vector2 CentreOf(const std::string& path) {
+        const GameObject* object = GameObject::Find(path);
+        EXPECT_TRUE(object) << path;
+        return object ? object->GetComponent<engine::RectTransform>()->ScreenRectangle().center() : Vector2{};
+    }
+    // The centre of a GUI control of the last pass, on the screen.
+    static Vector2 CentreOfGuiButton(const std::string& text) {
+        const auto* button = engine::GUI::FindInLastPass(engine::GUI::Kind::Button, text);
+        EXPECT_TRUE(button) << text;
+        if (!button) return {};
+        const float height = static_cast<float>(engine::Screen::height());
+        return {button->rect.x + button->rect.width / 2, height - (button->rect.y + button->rect.height / 2)};
+    }
+
+    void Tap(Vector2 at) { Swipe({at}); }
+    // Finger 0 down at the first point, on to the others a frame each, lifted in the next frame.
+    void Swipe(const std::vector<Vector2>& path) {
+        for (Vector2 at : path) {
+            engine::Input::SetFingers({{0, at}});
+            engine->Step(1.0 / 60);
+        }
+        engine::Input::SetFingers({});
+        engine->StepFrames(2);
+    }
+
+    // The first launch's menu shows the starter offer over Play, while the input block waits.
+    void IntoMenu() {
+        StartApp();
+        engine::SceneManager::sceneLoaded().Subscribe(
+            [this](engine::Scene scene, engine::LoadSceneMode) { opened.push_back(scene.name); });
+        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play") && Shows(kStarterOffer); }));
+    }
+    // Waits out the input block, closes the offer with its cross and collects the daily bonus
+    // from its panel, which lies over Play too.
+    void ClearTheMenu() {
+        ASSERT_TRUE(StepUntil([] { return !Shows("OfferBlock/View"); }, 600));
+        Tap(CentreOf(ShownCross()));
+        ASSERT_FALSE(Shows(kStarterOffer));
+        Tap(CentreOf(kDailyPanel));
+        ASSERT_TRUE(StepUntil([] { return !Shows(kDailyPanel); }));
+    }
+    static std::string ShownCross() {
+        for (const char* corner : {"CrossTopLeft", "CrossTopRight", "CrossBottomLeft", "CrossBottomRight"})
+            if (Shows(kStarterOffer + "/" + corner)) return kStarterOffer + "/" + corner;
+        return "";
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(FingerScenesTest, PlayTappedOnceNothingLiesOverItOpensTheBattleThroughTheLoadingScene) {
+    IntoMenu();
+    const Vector2 play = CentreOf("Canvas/Play");
+    ASSERT_TRUE(Shows("OfferBlock/View"));
+    Tap(CentreOf(ShownCross()));
+    EXPECT_TRUE(Shows(kStarterOffer)) << "the input block lies over the offer's cross";
+    Tap(play);
+    engine->StepFrames(30);
+    EXPECT_TRUE(InScene("menu")) << "the offer lies over Play";
+
+    ClearTheMenu();
+    Tap(play);
+    ASSERT_TRUE(StepUntil([] { return InScene("Loca_1"); }));
+    EXPECT_EQ(opened, (std::vector<std::string>{"menu", "loading", "Loca_1"}));
+}
+
+TEST_F(FingerScenesTest, TheVolumeSliderFollowsAFingerAndFlipsTheSoundSwitchAtZero) {
+    IntoMenu();
+    ClearTheMenu();
+    Tap(CentreOf("Canvas/Settings"));
+    ASSERT_TRUE(Shows("Canvas/SettingsPanel/SoundVolume"));
+    const auto* bar =
+        GameObject::Find("Canvas/SettingsPanel/SoundVolume")->GetComponent<engine::RectTransform>();
+    const engine::RectTransform::ScreenRect track = bar->ScreenRectangle();
+    const float y = track.center().y;
+    Swipe({track.center(), {track.min.x + (track.max.x - track.min.x) * 0.2f, y}});
+    EXPECT_NEAR(UserSettings::SoundVolume(), 0.2f, 0.01f);
+    EXPECT_TRUE(UserSettings::SoundEnabled());
+    Swipe({{track.min.x + 1, y}, {track.min.x - 100, y}});
+    EXPECT_FLOAT_EQ(UserSettings::SoundVolume(), 0);
+    EXPECT_FALSE(UserSettings::SoundEnabled());
+    EXPECT_TRUE(Shows("Canvas/SettingsPanel/SoundDisabled"));
+}
+
+TEST_F(FingerScenesTest, ASwipeAcrossTheHelpPagesTurnsThem) {
+    IntoMenu();
+    ClearTheMenu();
+    Tap(CentreOf("Canvas/Help"));
+    const std::string counter = "Canvas/HelpPanel/Counter";
+    ASSERT_TRUE(Shows(counter));
+    EXPECT_EQ(GameObject::Find(counter)->GetComponent<engine::Text>()->text, "1 / 4");
+    const Vector2 from = CentreOf("Canvas/HelpPanel/Pages");
+    Swipe({from, from + Vector2{-150, 0}, from + Vector2{-350, 0}});
+    EXPECT_EQ(GameObject::Find(counter)->GetComponent<engine::Text>()->text, "2 / 4");
+}
+
+TEST_F(FingerScenesTest, AFingerDraggedAcrossTheWheelTurnsItAndItSpringsBackWhenLifted) {
+    StartEngine();
+    engine::SceneManager::SetBuildList(scenes::BuildList());
+    engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
+    engine->StepFrames(3);
+    const Vector2 centre = CentreOf("Canvas/Wheel");
+    engine::Input::SetFingers({{0, centre + Vector2{0, 120}}});
+    engine->StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(SteeringWheel::S().steerAngle, 0);
+    for (float step = 1; step <= 6; ++step) {  // round to the left of the hub
+        engine::Input::SetFingers({{0, centre + Vector2{-20 * step, 120 - 20 * step}}});
+        engine->Step(1.0 / 60);
+    }
+    engine->StepSeconds(1);
+    EXPECT_FLOAT_EQ(SteeringWheel::S().steerAngle, 90);
+    engine::Input::SetFingers({});
+    engine->StepSeconds(1);
+    EXPECT_FLOAT_EQ(SteeringWheel::S().steerAngle, 0);
+}
+
+TEST_F(FingerScenesTest, ATapOnADebugMenuButtonRunsItOverTheMenu) {
+    IntoMenu();
+    auto& host = *CustomResourcesManager::S().Instance;
+    host.debugMenu = true;
+    engine->StepFrames(1);
+    Tap(CentreOfGuiButton("Metrova"));
+    EXPECT_EQ(host.debugMenuState(), CustomResourcesManager::DebugMenuState::Metrova);
+    Tap(CentreOfGuiButton("Exit"));
+    EXPECT_EQ(host.debugMenuState(), CustomResourcesManager::DebugMenuState::Main);
+    EXPECT_TRUE(InScene("menu"));
+}
+
+}  // namespace

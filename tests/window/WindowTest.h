@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/ui/Widgets.h"
+#include "platform/window/FrameCapture.h"
+#include "platform/window/Presenter.h"
+#include "support/AppTest.h"
+
+namespace testing_support {
+
+// The app in a window on the virtual display, drawn frame by frame on demand.
+class WindowTest : public AppTest {
+protected:
+    void TearDown() override;
+    // A window of that size on a fresh engine (its screen becomes the window's); false without one.
+    bool OpenWindow(int width = 1280, int height = 720);
+    // A fresh run of the app from its start-up scene, in a window of that size.
+    void StartAppInWindow(int width = 1280, int height = 720);
+    // Steps until the menu's Play button can be pressed and its texts are translated.
+    bool ReachMenu();
+    // Draws the frame as it stands and reads it back.
+    engine::FrameCapture Capture();
+
+    // The share of the pixels inside `rect` (shrunk by a few pixels at each edge) that differ
+    // from `colour` by more than a little.
+    static double ShareDiffering(const engine::FrameCapture& frame,
+                                 const engine::RectTransform::ScreenRect& rect, engine::Color colour);
+    // The widget's rectangle on the screen.
+    static engine::RectTransform::ScreenRect RectOf(const std::string& path);
+
+    engine::PresenterOptions windowOptions;
+    std::unique_ptr<engine::Presenter> window;
+};
+
+// The sea colour behind the UI.
+engine::Color Sea();
+
+}  // namespace testing_support
