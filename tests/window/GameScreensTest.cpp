@@ -96,7 +96,7 @@ TEST_F(GameScreens, TheRussianMenuShowsItsOwnTextsInTheTextRectangles) {
     }
     const auto title = RectOf("Canvas/Title");
     EXPECT_GT(ShareChanged(menus[0], menus[1], title), 0.02);
-    EXPECT_GT(ShareDiffering(menus[1], title, Sea()), 0.02);  // the Russian title has its letters
+    EXPECT_GT(ShareDiffering(menus[1], title, Sky()), 0.02);  // the Russian title has its letters
 }
 
 }  // namespace

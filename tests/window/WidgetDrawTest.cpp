@@ -69,7 +69,7 @@ TEST_F(WidgetDraw, AnImageFillsItsRectangleOnlyAsFarAsItsFillAmountGoes) {
             return frame.At(300 + int(200 * f.x), 250 + int(100 * f.y));
         };
         EXPECT_EQ(at(c.filled), kRed) << int(c.method);
-        EXPECT_LT(Distance(at(c.empty), Sea()), 0.02f) << int(c.method);
+        EXPECT_LT(Distance(at(c.empty), Sky()), 0.02f) << int(c.method);
         engine::Destroy(&image->gameObject());
         engine->StepFrames(1);
     }
@@ -85,12 +85,12 @@ TEST_F(WidgetDraw, ChildrenAndLaterSiblingsDrawOverAndCanvasGroupsFadeWhatIsUnde
     auto* group = later->gameObject().AddComponent<engine::CanvasGroup>();
     group->alpha = 0.5f;
     const Color half = Capture().At(800, 300);
-    EXPECT_NEAR(half.r, 0.5f + 0.5f * Sea().r, 0.02f);
-    EXPECT_NEAR(half.b, 0.5f * Sea().b, 0.02f);
+    EXPECT_NEAR(half.r, 0.5f + 0.5f * Sky().r, 0.02f);
+    EXPECT_NEAR(half.b, 0.5f * Sky().b, 0.02f);
     later->color.a = 0;  // a faded-out image draws nothing
-    EXPECT_LT(Distance(Capture().At(800, 300), Sea()), 0.02f);
+    EXPECT_LT(Distance(Capture().At(800, 300), Sky()), 0.02f);
     under->gameObject().SetActive(false);  // nor does an inactive one, nor its children
-    EXPECT_LT(Distance(Capture().At(400, 300), Sea()), 0.02f);
+    EXPECT_LT(Distance(Capture().At(400, 300), Sky()), 0.02f);
 }
 
 TEST_F(WidgetDraw, ButtonsTogglesAndSlidersShowTheirState) {
@@ -136,12 +136,12 @@ TEST_F(WidgetDraw, ATextIsDrawnInItsRectangleAndRasterisedOnceHoweverOftenItIsDr
     const int rasterised = window->texts().rasterised();
     for (int i = 0; i < 5; ++i) Capture();
     EXPECT_EQ(window->texts().rasterised(), rasterised);
-    EXPECT_GT(ShareDiffering(first, {{340, 310}, {940, 410}}, Sea()), 0.05);
+    EXPECT_GT(ShareDiffering(first, {{340, 310}, {940, 410}}, Sky()), 0.05);
     // Nothing of it outside its rectangle, even for a text too long for it.
     text->text = "A caption far too long for its rectangle, which is cut off at its edges and wrapped";
     const engine::FrameCapture cut = Capture();
-    EXPECT_EQ(ShareDiffering(cut, {{0, 0}, {330, 720}}, Sea()), 0);
-    EXPECT_EQ(ShareDiffering(cut, {{345, 415}, {1280, 720}}, Sea()), 0);
+    EXPECT_EQ(ShareDiffering(cut, {{0, 0}, {330, 720}}, Sky()), 0);
+    EXPECT_EQ(ShareDiffering(cut, {{345, 415}, {1280, 720}}, Sky()), 0);
 }
 
 TEST_F(WidgetDraw, WithoutItsFontTheTextsAreLeftOutAndTheRestIsDrawn) {
@@ -177,8 +177,8 @@ TEST_F(WidgetDraw, TheGuiIsDrawnOverTheUiAtItsRectanglesCountedFromTheTop) {
     const engine::FrameCapture frame = Capture();
     // The box covers 100..400 across and 50..250 down from the top: 470..670 from the bottom.
     EXPECT_GT(Distance(frame.At(250, 570), kRed), 0.3f);
-    EXPECT_GT(ShareDiffering(frame, {{500, 570}, {700, 670}}, Sea()), 0.9);
-    EXPECT_LT(Distance(frame.At(600, 450), Sea()), 0.02f);
+    EXPECT_GT(ShareDiffering(frame, {{500, 570}, {700, 670}}, Sky()), 0.9);
+    EXPECT_LT(Distance(frame.At(600, 450), Sky()), 0.02f);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AppRun.h"
+#include "platform/worlddraw/WorldLook.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -38,13 +39,16 @@ public:
         SDL_GetRGBA(*reinterpret_cast<const Uint32*>(row + x * 4), surface_->format, &r, &g, &b, &a);
         return {r, g, b};
     }
-    // The share of the pixels in the rectangle that are not the sea behind the UI.
-    double ShareNotSea(int x0, int y0, int x1, int y1) const {
+    // The share of the pixels in the rectangle that are not the sky behind the world and the UI.
+    double ShareNotSky(int x0, int y0, int x1, int y1) const {
+        const engine::Color sky = engine::WorldLook{}.sky;
+        const int r = int(std::lround(sky.r * 255)), g = int(std::lround(sky.g * 255)),
+                  b = int(std::lround(sky.b * 255));
         int other = 0, all = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x, ++all) {
                 const auto p = At(x, y);
-                other += std::abs(p[0] - 28) + std::abs(p[1] - 99) + std::abs(p[2] - 143) > 15;
+                other += std::abs(p[0] - r) + std::abs(p[1] - g) + std::abs(p[2] - b) > 15;
             }
         return all ? double(other) / all : 0;
     }
@@ -112,10 +116,10 @@ TEST_F(WindowRun, TheMenuTheBattleAndItsResultAreDrawnInTheirScreenshots) {
         EXPECT_EQ(shot.width(), 1280);
         EXPECT_EQ(shot.height(), 720);
         for (const Rect& r : c.widgets)
-            EXPECT_GT(shot.ShareNotSea(r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4), 0.9)
+            EXPECT_GT(shot.ShareNotSky(r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4), 0.9)
                 << c.name << ": " << r.what;
-        EXPECT_GT(shot.ShareNotSea(0, 0, 1280, 720), 0.05) << c.name;
-        EXPECT_LT(shot.ShareNotSea(0, 0, 1280, 720), 1.0) << c.name;  // the sea shows somewhere
+        EXPECT_GT(shot.ShareNotSky(0, 0, 1280, 720), 0.05) << c.name;
+        EXPECT_LT(shot.ShareNotSky(0, 0, 1280, 720), 1.0) << c.name;  // the sky shows somewhere
     }
 }
 

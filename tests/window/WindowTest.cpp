@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/worlddraw/WorldLook.h"
 #include "scenes/GameScenes.h"
 
 namespace testing_support {
 
-engine::Color Sea() { return {0.11f, 0.39f, 0.56f, 1}; }
+engine::Color Sky() { return engine::WorldLook{}.sky; }
 
 void WindowTest::TearDown() {
     window.reset();

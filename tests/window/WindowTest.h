@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<engine::Presenter> window;
 };
 
-// The sea colour behind the UI.
-engine::Color Sea();
+// What shows behind the UI where there is no world to draw (no main camera): the sky.
+engine::Color Sky();
 
 }  // namespace testing_support

@@ -18,13 +18,11 @@
 #include "platform/window/QuadBatch.h"
 #include "platform/window/SpriteLibrary.h"
 #include "platform/window/TextCache.h"
+#include "platform/worlddraw/WorldRenderer.h"
 
 namespace engine {
 
 namespace {
-
-// The sea behind the UI, where the 3D world will be drawn.
-constexpr Color kSea{0.11f, 0.39f, 0.56f, 1};
 
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -62,6 +60,7 @@ std::unique_ptr<Presenter> Presenter::Open(const PresenterOptions& options) {
 Presenter::Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window)
     : options_(std::move(options)),
       window_(std::move(window)),
+      world_(std::make_unique<WorldRenderer>()),
       batch_(std::make_unique<QuadBatch>()),
       sprites_(std::make_unique<SpriteLibrary>(options_.assetsDir + "/Resources/Sprites")),
       texts_(std::make_unique<TextCache>(options_.fontFile, options_.boldFontFile)),
@@ -70,6 +69,7 @@ Presenter::Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window)
       gui_(std::make_unique<GuiPainter>(*painter_, *sprites_, options_.assetsDir + "/Resources/Image")) {
     window_->DrawableSize(width_, height_);
     SetDeviceScreen(width_, height_);
+    if (!world_->error().empty()) Debug::LogError("Window: the world cannot be drawn: " + world_->error());
 }
 
 // The GPU's objects go before their window (members go in reverse order), from their own context.
@@ -139,7 +139,8 @@ void Presenter::Draw() {
 bool Presenter::Paint() {
     if (displayLost_) return false;
     window_->MakeCurrent();
-    batch_->Begin(width_, height_, kSea);
+    world_->Draw(width_, height_);  // the 3D world behind the UI, on the sky
+    batch_->Begin(width_, height_);
     canvases_->Paint();
     gui_->Paint(height_);
     batch_->End();

@@ -16,6 +16,7 @@ class Painter;
 class QuadBatch;
 class SpriteLibrary;
 class TextCache;
+class WorldRenderer;
 
 // The game in a desktop window: after each frame it draws the scene as it stands, and before each
 // frame it feeds the window's events to the engine. The game's code never sees it.
@@ -53,6 +54,7 @@ private:
 
     PresenterOptions options_;
     std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<QuadBatch> batch_;
     std::unique_ptr<SpriteLibrary> sprites_;
     std::unique_ptr<TextCache> texts_;

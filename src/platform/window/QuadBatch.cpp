@@ -87,10 +87,8 @@ QuadBatch::~QuadBatch() {
     glDeleteProgram(program_);
 }
 
-void QuadBatch::Begin(int width, int height, Color background) {
+void QuadBatch::Begin(int width, int height) {
     glViewport(0, 0, width, height);
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program_);

@@ -26,8 +26,8 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    // Starts a frame on a screen of that size, cleared to `background`.
-    void Begin(int width, int height, Color background);
+    // Starts a frame on a screen of that size, over what is drawn there already (the world).
+    void Begin(int width, int height);
     // A triangle of `texture` (null: plain colour).
     void Triangle(const GlTexture* texture, const Corner& a, const Corner& b, const Corner& c, Color tint);
     // Two triangles: lower left, lower right, upper right, upper left.
