@@ -20,6 +20,7 @@
 namespace {
 
 using acceptance::RunApp;
+using acceptance::RunAppInWindow;
 
 struct AudioRun {
     engine::AudioClipPtr wav;
@@ -143,8 +144,8 @@ TEST(AudioRun, InAWindowTheMenuMusicIsHeardThroughTheDeviceAsRecorded) {
 TEST(AudioRun, WithoutAWindowNothingIsPlayedAloud) {
     testing_support::TempDir data;
     testing_support::DiskAudioDriver device(data.path() / "device.raw");
-    const auto r = RunApp({"--fast", "--seconds", "5", "--data-dir", data.path().string()},
-                          {"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"});
+    const auto r = RunAppInWindow({"--fast", "--seconds", "5", "--data-dir", data.path().string()},
+                                  "env -u DISPLAY -u WAYLAND_DISPLAY");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(r.output.find("sound device"), std::string::npos) << r.output;
     EXPECT_FALSE(std::filesystem::exists(data.path() / "device.raw"));
