@@ -7,7 +7,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshLibrary.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/system/Application.h"
+#include "scenes/GameScenes.h"
 
 namespace worlddraw_tests {
 
@@ -24,35 +24,26 @@ void ModelsOf(engine::GameObject& object, std::vector<engine::MeshRenderer*>& ou
 
 }  // namespace
 
-std::unique_ptr<OffscreenGl> GameWorldTest::gl;
+void GameWorldTest::SetUp() { WindowTest::SetUp(); }
 
-void GameWorldTest::SetUpTestSuite() { gl = std::make_unique<OffscreenGl>(kWidth, kHeight); }
-
-void GameWorldTest::TearDownTestSuite() { gl.reset(); }
-
-void GameWorldTest::SetUp() {
-    AppTest::SetUp();
-    ASSERT_TRUE(gl->error().empty()) << gl->error();
-    StartApp();
-    engine::Application::Facts().screenWidth = kWidth;
-    engine::Application::Facts().screenHeight = kHeight;
-    renderer = std::make_unique<engine::WorldRenderer>();
-    ASSERT_TRUE(renderer->error().empty()) << renderer->error();
+void GameWorldTest::StartApp(const std::function<void()>& before) {
+    ASSERT_TRUE(OpenWindow(kWidth, kHeight));
+    if (before) before();
+    scenes::InstallGame();
+    engine->Boot(0);
 }
 
-void GameWorldTest::TearDown() {
-    renderer.reset();
-    AppTest::TearDown();
+void GameWorldTest::PutAwayWhatCoversTheScreen() {
+    for (const char* over : {"Canvas/DailyBonus", "OfferWindows", "OfferBlock"})
+        if (engine::GameObject* object = engine::GameObject::Find(over)) object->SetActive(false);
 }
 
-void GameWorldTest::Draw() {
-    renderer->Draw(kWidth, kHeight);
-    gl->Read();
-}
+void GameWorldTest::Draw() { frame = Capture(); }
 
 void GameWorldTest::SaveScreenshot(const std::string& name) const {
     std::filesystem::create_directories(NB_SCREENSHOT_DIR);
-    EXPECT_TRUE(gl->SavePng(std::string(NB_SCREENSHOT_DIR) + "/" + name + ".png")) << name;
+    std::string error;
+    EXPECT_TRUE(frame.SavePng(std::string(NB_SCREENSHOT_DIR) + "/" + name + ".png", error)) << error;
 }
 
 bool GameWorldTest::PixelAt(engine::Vector3 world, engine::Color& pixel) const {
@@ -62,7 +53,7 @@ bool GameWorldTest::PixelAt(engine::Vector3 world, engine::Color& pixel) const {
     if (screen.z <= camera->nearClipPlane || screen.x < 0 || screen.y < 0 || screen.x >= kWidth ||
         screen.y >= kHeight)
         return false;
-    pixel = gl->At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    pixel = frame.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
     return true;
 }
 
@@ -80,10 +71,30 @@ bool GameWorldTest::ShowsAt(engine::GameObject& object, engine::Vector3 world) {
     return Gap(shown, hidden) > 0.02f;
 }
 
-std::vector<engine::Color> GameWorldTest::ColoursOf(const engine::GameObject& object) {
+std::vector<engine::Vector3> GameWorldTest::ShipPoints(const engine::Transform& ship) {
+    const engine::Vector3 middle = ship.position(), up = ship.up(), ahead = ship.forward();
+    return {middle, middle + up * 6, middle + up * 12, middle + ahead * 7, middle - ahead * 7};
+}
+
+int GameWorldTest::ExpectShownInItsColours(engine::GameObject& object,
+                                           const std::vector<engine::Vector3>& points) {
+    const std::vector<engine::Color> colours = ColoursOf(object);
+    int shown = 0;
+    for (const engine::Vector3 at : points) {
+        if (!ShowsAt(object, at)) continue;
+        engine::Color pixel;
+        PixelAt(at, pixel);
+        EXPECT_TRUE(OnColours(pixel, colours))
+            << object.name() << " at " << at << ": " << pixel.r << " " << pixel.g << " " << pixel.b;
+        ++shown;
+    }
+    return shown;
+}
+
+std::vector<engine::Color> GameWorldTest::ColoursOf(engine::GameObject& object) {
     std::vector<engine::Color> colours;
     std::vector<engine::MeshRenderer*> models;
-    ModelsOf(const_cast<engine::GameObject&>(object), models);
+    ModelsOf(object, models);
     for (const engine::MeshRenderer* model : models)
         if (const engine::Mesh* mesh = engine::MeshLibrary::Find(model->mesh))
             for (const engine::MeshVertex& v : mesh->vertices)
@@ -94,7 +105,6 @@ std::vector<engine::Color> GameWorldTest::ColoursOf(const engine::GameObject& ob
 }
 
 bool GameWorldTest::OnColours(engine::Color pixel, const std::vector<engine::Color>& colours) const {
-    const engine::WorldLook& look = renderer->look();
     for (const engine::Color c : colours)
         for (float facing = 0; facing <= 1.0001f; facing += 0.02f) {
             const engine::Color lit{c.r * std::min(look.ambient.r + look.sunlight.r * facing, 1.0f),
@@ -106,7 +116,7 @@ bool GameWorldTest::OnColours(engine::Color pixel, const std::vector<engine::Col
 }
 
 bool GameWorldTest::SeaOrSky(engine::Color pixel) const {
-    return Gap(pixel, renderer->look().sky) < 0.03f || (pixel.b > pixel.r + 0.15f && pixel.b > pixel.g);
+    return Gap(pixel, look.sky) < 0.03f || (pixel.b > pixel.r + 0.15f && pixel.b > pixel.g);
 }
 
 }  // namespace worlddraw_tests

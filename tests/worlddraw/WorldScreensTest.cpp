@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
 #include "shell/ShipAssets.h"
 
@@ -29,13 +30,15 @@ Vector3 HullCentre(const GameObject& hull) {
 
 class WorldScreensTest : public GameWorldTest {
 protected:
-    void ReachMenu() {
-        ASSERT_TRUE(StepUntil([] { return CanPress("Canvas/Play"); }));
+    void IntoMenu() {
+        ASSERT_NO_FATAL_FAILURE(StartApp());
+        ASSERT_TRUE(ReachMenu());
+        PutAwayWhatCoversTheScreen();
     }
 
     // The battle of "Loca_1" with its enemies, which the test then places.
     void IntoBattle() {
-        ASSERT_NO_FATAL_FAILURE(ReachMenu());
+        ASSERT_NO_FATAL_FAILURE(IntoMenu());
         ASSERT_TRUE(engine::UI::Click("Canvas/Play"));
         ASSERT_TRUE(
             StepUntil([] { return InScene("Loca_1") && EnemyShip::S().listTEnemyShips.size() >= 2; }));
@@ -51,9 +54,10 @@ protected:
         float side = 1;
         for (const auto& ref : EnemyShip::S().listTEnemyShips) {
             GameObject* enemy = ref.Get();
-            const float ahead = 30 + 12 * static_cast<float>(enemies.size());  // within 63: they engage
+            // Within 63 of the ship, so that they engage it, and clear of the wheel and the buttons.
+            const float ahead = 40 + 15 * static_cast<float>(enemies.size());
             enemy->transform().root().SetPosition(t.position() + t.forward() * ahead +
-                                                  t.right() * (35 * side));
+                                                  t.right() * (24 * side));
             side = -side;
             enemies.push_back(enemy);
         }
@@ -61,10 +65,17 @@ protected:
     }
 };
 
-// Each of the four ships the hangar shows stands on the screen: its middle is drawn in its own
-// colours, not the sea's or the sky's.
+// Each of the four ships the hangar shows stands on the screen in its own colours, not the sea's
+// or the sky's, where the camera projects its points.
 TEST_F(WorldScreensTest, TheMenuShowsEachOfTheFourShips) {
-    ASSERT_NO_FATAL_FAILURE(ReachMenu());
+    // A record that opens every class, so that no lock panel stands over a ship.
+    ASSERT_NO_FATAL_FAILURE(StartApp([] {
+        engine::PlayerPrefs::SetInt("level", 10);
+        engine::PlayerPrefs::SetInt("damage", 100000);
+        engine::PlayerPrefs::SetInt("lastHits", 500);
+    }));
+    ASSERT_TRUE(ReachMenu());
+    PutAwayWhatCoversTheScreen();
     const char* const buttons[] = {"Shooner", "Drakar", "Frigate", "Corvette"};
     const ShipType types[] = {ShipType::Shooner, ShipType::Drakar, ShipType::Frigate, ShipType::Corvette};
     for (int i = 0; i < 4; ++i) {
@@ -73,18 +84,15 @@ TEST_F(WorldScreensTest, TheMenuShowsEachOfTheFourShips) {
         engine->StepSeconds(1.1);  // the camera's flight to the ship
         GameObject* ship = GameObject::Find("Ships/" + ShipAssets::Get(types[i])->ShipName);
         ASSERT_NE(ship, nullptr);
-        const Vector3 centre = ship->transform().Find("Model/Hull")->position();
         Draw();
-        Color pixel;
-        ASSERT_TRUE(PixelAt(centre, pixel));
-        EXPECT_TRUE(OnColours(pixel, ColoursOf(*ship))) << pixel.r << " " << pixel.g << " " << pixel.b;
-        EXPECT_FALSE(SeaOrSky(pixel));
         SaveScreenshot(std::string("menu_") + buttons[i]);
+        // Its middle lies at the screen's, under the hangar's buttons: the points round it show.
+        EXPECT_GE(ExpectShownInItsColours(*ship, ShipPoints(*ship->transform().Find("Model/Hull"))), 2);
     }
 }
 
-// Engaged enemies in view: the middle of each is drawn in its colours; with the camera turned
-// round, the same pixels show the sea or the sky.
+// Engaged enemies in view: the middle of each is drawn in its colours where the UI leaves it in
+// sight; with the camera turned round, the same pixels show the sea or the sky.
 TEST_F(WorldScreensTest, ABattleShowsItsEngagedEnemiesWhereTheCameraProjectsThem) {
     ASSERT_NO_FATAL_FAILURE(IntoBattle());
     const std::vector<GameObject*> enemies = EnemiesAhead();
@@ -95,18 +103,13 @@ TEST_F(WorldScreensTest, ABattleShowsItsEngagedEnemiesWhereTheCameraProjectsThem
     };
     std::vector<Seen> seen;
     for (GameObject* enemy : enemies) {
-        const auto* ship = enemy->GetComponent<EnemyShip>();
-        ASSERT_TRUE(ship->IsFight());
+        ASSERT_TRUE(enemy->GetComponent<EnemyShip>()->IsFight());
+        GameObject& ship = enemy->transform().root().gameObject();
         const Vector3 centre = HullCentre(*enemy);
-        if (!ShowsAt(enemy->transform().root().gameObject(), centre)) continue;
-        Color pixel;
-        ASSERT_TRUE(PixelAt(centre, pixel));
-        const std::vector<Color> colours = ColoursOf(enemy->transform().root().gameObject());
-        EXPECT_TRUE(OnColours(pixel, colours)) << pixel.r << " " << pixel.g << " " << pixel.b;
-        seen.push_back({centre, colours});
+        if (ExpectShownInItsColours(ship, {centre}) == 1) seen.push_back({centre, ColoursOf(ship)});
     }
-    ASSERT_GE(seen.size(), 2u) << "the enemies ahead are in view";
     SaveScreenshot("battle");
+    ASSERT_GE(seen.size(), 2u) << "the enemies ahead are in view";
 
     engine::Transform& camera = engine::Camera::main()->transform();
     const engine::Vector3 screens[2] = {engine::Camera::main()->WorldToScreenPoint(seen[0].centre),
@@ -114,7 +117,7 @@ TEST_F(WorldScreensTest, ABattleShowsItsEngagedEnemiesWhereTheCameraProjectsThem
     camera.Rotate(Vector3{0, 180, 0}, engine::Space::World);
     Draw();
     for (int i = 0; i < 2; ++i) {
-        const Color pixel = gl->At(static_cast<int>(screens[i].x), static_cast<int>(screens[i].y));
+        const Color pixel = frame.At(static_cast<int>(screens[i].x), static_cast<int>(screens[i].y));
         EXPECT_TRUE(SeaOrSky(pixel)) << pixel.r << " " << pixel.g << " " << pixel.b;
         EXPECT_FALSE(OnColours(pixel, seen[i].colours));
     }
@@ -137,34 +140,26 @@ TEST_F(WorldScreensTest, ABroadsideInFlightShowsItsBalls) {
     ASSERT_FALSE(balls.empty()) << "the broadside was fired";
     engine->StepFrames(20);  // out from the ship's side
     int shown = 0;
-    for (CannonBallController* ball : engine::FindObjectsOfType<CannonBallController>()) {
-        if (!ball->gameObject().CompareTag("PCore")) continue;
-        const Vector3 at = ball->transform().position();
-        if (!ShowsAt(ball->gameObject(), at)) continue;
-        Color pixel;
-        ASSERT_TRUE(PixelAt(at, pixel));
-        EXPECT_TRUE(OnColours(pixel, ColoursOf(ball->gameObject())))
-            << pixel.r << " " << pixel.g << " " << pixel.b;
-        ++shown;
-    }
+    for (CannonBallController* ball : engine::FindObjectsOfType<CannonBallController>())
+        if (ball->gameObject().CompareTag("PCore"))
+            shown += ExpectShownInItsColours(ball->gameObject(), {ball->transform().position()});
     EXPECT_GE(shown, 1);
     SaveScreenshot("broadside");
 }
 
-// The older battle: its ship is drawn where the camera projects it.
+// The older battle: its ship is drawn where the camera projects it, where the screen's buttons
+// leave it in sight (its middle and most of its hull lie behind them).
 TEST_F(WorldScreensTest, TheOlderBattleShowsItsShip) {
-    ASSERT_NO_FATAL_FAILURE(ReachMenu());
+    ASSERT_NO_FATAL_FAILURE(IntoMenu());
     engine::SceneManager::LoadScene("Loca_2");
     ASSERT_TRUE(StepUntil([] { return InScene("Loca_2") && !EnemyShip::S().listTEnemyShips.empty(); }));
     engine->StepFrames(30);
+    PutAwayWhatCoversTheScreen();
     GameObject* ship = GameObject::Find("Ship");
     ASSERT_NE(ship, nullptr);
-    Draw();
-    Color pixel;
-    ASSERT_TRUE(PixelAt(ship->transform().position(), pixel));
-    EXPECT_TRUE(OnColours(pixel, ColoursOf(*ship))) << pixel.r << " " << pixel.g << " " << pixel.b;
-    EXPECT_FALSE(SeaOrSky(pixel));
+    const int shown = ExpectShownInItsColours(*ship, ShipPoints(ship->transform()));
     SaveScreenshot("Loca_2");
+    EXPECT_GE(shown, 1);
 }
 
 }  // namespace
