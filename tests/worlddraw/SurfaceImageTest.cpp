@@ -22,7 +22,7 @@ class SurfaceImageTest : public WorldDrawTest {};
 
 // The sea seen from straight above: its image is dark on the left half and light on the right,
 // once across the whole plane; a drift of half the image's width swaps what lies below a point.
-TEST_F(SurfaceImageTest, TheTextureOffsetMovesTheSeasPatternAndTheImageIsUploadedOnce) {
+TEST_F(SurfaceImageTest, TheTextureOffsetMovesTheSeasPatternAndEachImageIsUploadedOnce) {
     engine::MeshLibrary::Register("white_sea", [] { return Square(Color::White()); });
     engine::MeshRenderer* sea = AddModel("Sea", "white_sea", {0, 0, 0}, {100, 1, 100});
     auto texture = std::make_shared<engine::Texture2D>(1, 1);
@@ -43,6 +43,20 @@ TEST_F(SurfaceImageTest, TheTextureOffsetMovesTheSeasPatternAndTheImageIsUploade
     Draw();
     EXPECT_GT(PixelAt(quarter).r, 0.7f);
     EXPECT_EQ(renderer->stats().textureUploads, 1);
+
+    // The scene made again makes its texture again, from the same image: nothing is uploaded.
+    auto again = std::make_shared<engine::Texture2D>(1, 1);
+    ASSERT_TRUE(again->LoadImage(std::string(texture->encoded())));
+    sea->material.mainTexture = again;
+    texture.reset();
+    Draw();
+    EXPECT_GT(PixelAt(quarter).r, 0.7f);
+    EXPECT_EQ(renderer->stats().textureUploads, 1);
+    // Another image is.
+    ASSERT_TRUE(again->LoadImage(Png(2, 1, [](int, int) { return kDark; })));
+    Draw();
+    EXPECT_LT(PixelAt(quarter).r, 0.3f);
+    EXPECT_EQ(renderer->stats().textureUploads, 2);
 }
 
 // Resources/Sprites/flag.png: yellow over the top half, blue at the lower left, clear at the

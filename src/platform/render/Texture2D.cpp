@@ -27,6 +27,7 @@ bool Texture2D::LoadImage(std::string_view png) {
     width_ = static_cast<int>(width);
     height_ = static_cast<int>(height);
     encoded_ = png;
+    ++version_;
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     int height() const { return height_; }
     // The encoded image last loaded; empty while the texture is blank.
     const std::string& encoded() const { return encoded_; }
+    // Counts the images loaded into it, so that a copy made elsewhere (on the GPU) knows it is stale.
+    std::uint64_t version() const { return version_; }
 
     // Takes a PNG image: the texture gets its size and bytes. Anything else leaves the texture
     // as it was and answers false.
@@ -25,6 +28,7 @@ private:
     int width_;
     int height_;
     std::string encoded_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace engine

@@ -49,11 +49,12 @@ GpuTextureCache::~GpuTextureCache() {
 }
 
 void GpuTextureCache::Clear() {
-    for (const auto& [texture, uploaded] : textures_)
-        if (uploaded.id) glDeleteTextures(1, &uploaded.id);
+    for (const auto& [encoded, id] : images_)
+        if (id) glDeleteTextures(1, &id);
     for (const auto& [name, id] : sprites_)
         if (id) glDeleteTextures(1, &id);
     textures_.clear();
+    images_.clear();
     sprites_.clear();
 }
 
@@ -66,14 +67,24 @@ unsigned GpuTextureCache::Upload(std::string_view encoded, bool repeat) {
 
 unsigned GpuTextureCache::Of(const std::shared_ptr<const Texture2D>& texture) {
     if (!texture || texture->encoded().empty()) return white_;
-    Uploaded& entry = textures_[texture.get()];
-    const bool sameOwner = !entry.owner.owner_before(texture) && !texture.owner_before(entry.owner);
     const std::string& encoded = texture->encoded();
-    if (!sameOwner || entry.encoded != encoded.data() || entry.size != encoded.size()) {
-        if (entry.id) glDeleteTextures(1, &entry.id);
-        entry = {texture, encoded.data(), encoded.size(), Upload(encoded, true)};
+    if (const auto it = textures_.find(texture.get()); it != textures_.end()) {
+        const Seen& seen = it->second;
+        const bool sameOwner = !seen.owner.owner_before(texture) && !texture.owner_before(seen.owner);
+        if (sameOwner && seen.version == texture->version()) return seen.id;
+    } else {
+        // A texture not seen before: forget the ones that are gone, so the list stays short.
+        std::erase_if(textures_, [](const auto& entry) { return entry.second.owner.expired(); });
     }
-    return entry.id ? entry.id : white_;
+    const unsigned image = Image(encoded);
+    const unsigned id = image ? image : white_;
+    textures_[texture.get()] = {texture, texture->version(), id};
+    return id;
+}
+
+unsigned GpuTextureCache::Image(const std::string& encoded) {
+    if (const auto it = images_.find(encoded); it != images_.end()) return it->second;
+    return images_.emplace(encoded, Upload(encoded, true)).first->second;
 }
 
 unsigned GpuTextureCache::Sprite(const std::string& name) {

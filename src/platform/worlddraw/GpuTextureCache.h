@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,9 +9,10 @@ namespace engine {
 
 class Texture2D;
 
-// The run's images on the GPU: the materials' textures and the sprites, each decoded and uploaded
-// once (a texture again only when it was loaded with another image), and a white texture for
-// what has no image. Needs a current GL context for its whole life.
+// The run's images on the GPU: the materials' textures and the sprites, each image decoded and
+// uploaded once a run, whichever textures carry it (a scene made again makes its textures again,
+// from the same images), and a white texture for what has no image. Needs a current GL context for
+// its whole life.
 class GpuTextureCache {
 public:
     GpuTextureCache();
@@ -29,10 +31,10 @@ public:
     void Clear();
 
 private:
-    struct Uploaded {
+    // What a texture showed when it was last asked for.
+    struct Seen {
         std::weak_ptr<const Texture2D> owner;  // tells a texture from a later one at the same address
-        const char* encoded = nullptr;         // the image it was uploaded from
-        std::size_t size = 0;
+        std::uint64_t version = 0;             // of the image it held
         unsigned id = 0;
     };
     // The decoded image as a new GL texture, or 0; materials repeat theirs (surfaces tile and
@@ -40,7 +42,11 @@ private:
     unsigned Upload(std::string_view encoded, bool repeat);
 
     unsigned white_ = 0;
-    std::unordered_map<const Texture2D*, Uploaded> textures_;
+    // The image's GL texture, uploaded the first time any texture carries it.
+    unsigned Image(const std::string& encoded);
+
+    std::unordered_map<const Texture2D*, Seen> textures_;
+    std::unordered_map<std::string, unsigned> images_;   // by the encoded image; 0: not an image
     std::unordered_map<std::string, unsigned> sprites_;  // 0: no image
     int uploads_ = 0;
 };

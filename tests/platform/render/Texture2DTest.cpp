@@ -39,6 +39,7 @@ TEST(Texture2D, APngImageGivesItsSizeAnythingElseLeavesTheTextureAsItWas) {
         EXPECT_EQ(texture.width(), c.loads ? 16 : 200) << c.name;
         EXPECT_EQ(texture.height(), c.loads ? 9 : 200) << c.name;
         EXPECT_EQ(texture.encoded(), c.loads ? c.bytes : "") << c.name;
+        EXPECT_EQ(texture.version(), c.loads ? 1u : 0u) << c.name;
     }
 }
 
