@@ -112,7 +112,7 @@ TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
 
 // A widget's rectangle on a 1920x1080 screen: point and stretched anchors, a pivot off centre,
 // a UI root whose design height is twice the screen's (each unit half a pixel), and anchors in a
-// parent widget.
+// parent widget. Its screen position is its pivot's point in that rectangle, where it is drawn.
 TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
     Application::Facts().screenWidth = 1920;
     Application::Facts().screenHeight = 1080;
@@ -149,6 +149,9 @@ TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
         EXPECT_NEAR(r.max.y, c.max.y, 1e-3);
         EXPECT_TRUE(r.Contains(r.center()));
         EXPECT_FALSE(r.Contains(r.max + Vector2{1, 1}));
+        const Vector2 at = rect->ScreenPosition();
+        EXPECT_NEAR(at.x, c.min.x + (c.max.x - c.min.x) * c.pivot.x, 1e-3);
+        EXPECT_NEAR(at.y, c.min.y + (c.max.y - c.min.y) * c.pivot.y, 1e-3);
     }
     // A widget on a root object is a canvas: the screen, whatever its own size.
     auto* screen = GameObject::Create("Canvas2")->AddComponent<RectTransform>();
