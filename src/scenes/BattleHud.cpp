@@ -14,6 +14,15 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
+// The top bar's widgets keep to the screen's upper edge (and corners) whatever its shape.
+constexpr engine::Vector2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
+
+void AnchorAt(GameObject& object, engine::Vector2 anchor, engine::Vector2 position) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+}
+
 engine::Image* Fill(const char* name, GameObject& parent, engine::Vector2 position, const char* sprite) {
     GameObject* object = GameObject::Create(name, &parent.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
@@ -27,7 +36,8 @@ engine::Image* Fill(const char* name, GameObject& parent, engine::Vector2 positi
 
 void BuildHealthPanel(GameObject& canvas) {
     GameObject* panel = GameObject::Create("Health", &canvas.transform());
-    panel->AddComponent<engine::RectTransform>()->anchoredPosition = {0, 480};
+    panel->AddComponent<engine::RectTransform>();
+    AnchorAt(*panel, kTopCentre, {0, -60});
     auto* health = panel->AddComponent<PanelHealthController>();
     health->imScaleHealsUsual = Fill("HealthFill", *panel, {0, 20}, "bar_health");
     health->imScaleShildUsual = Fill("ShieldFill", *panel, {0, -20}, "bar_shield");
@@ -92,7 +102,8 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 
 void BuildPause(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
-    GameObject* pause = TextButton("Pause", canvas, "[pause]", {820, 480});
+    GameObject* pause = TextButton("Pause", canvas, "[pause]", {0, 0});
+    AnchorAt(*pause, kTopRight, {-220, -70});
     pause->AddComponent<CallPause>();  // the menu hears its pause event
     menu.pauseButton = pause;
     GameObject* panel = GameObject::Create("PausePanel", &canvas.transform());
@@ -111,7 +122,8 @@ void BuildBattleHud(GameObject& canvas) {
     BuildHealthPanel(canvas);
     auto* menu = GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
     auto* score = GameObject::Create("Score")->AddComponent<ScoreResult>();
-    score->textCountShipRemain = Counter("ShipsLeft", canvas, {-820, 480});
+    score->textCountShipRemain = Counter("ShipsLeft", canvas, {0, 0});
+    AnchorAt(score->textCountShipRemain->gameObject(), kTopLeft, {320, -60});
     BuildPause(canvas, *menu);
     BuildResultPanel(canvas, *menu, *score);
     BuildMenuButton(canvas, *menu);

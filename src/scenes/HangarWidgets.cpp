@@ -139,6 +139,7 @@ void BuildShipButtons(GameObject& canvas, const HangarShips& ships, ShopPanelCho
         ShipCoreController& ship = *ships.ships[i];
         GameObject* button = TextButton(kButtonNames[i], *strip, "[" + ship.GetShipName() + "]",
                                         {kButtonSpacing * (static_cast<float>(i) - 1.5f), 0});
+        button->GetComponent<engine::Image>()->color = engine::Color::White();  // it shows the ship's picture
         button->AddComponent<ButtonShipSelect>()->shipCore = &ship;
         button->AddComponent<ChangeButtonShipScale>();
         OnClick(*button, [lockRef, type] {

@@ -77,8 +77,7 @@ void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch
 
 // The no-connection alert, kept for the whole run: its own canvas with the hidden window.
 void BuildAlert() {
-    auto* root = GameObject::Create("AlertView");
-    root->AddComponent<engine::RectTransform>();
+    GameObject* root = ScreenCanvas("AlertView");
     GameObject* window = GameObject::Create("Window", &root->transform());
     window->AddComponent<engine::RectTransform>()->sizeDelta = {900, 200};
     window->AddComponent<engine::Image>()->sprite = "alert_window";
@@ -93,8 +92,8 @@ void BuildMenuScene() {
     BuildAlert();
     BuildSoundPlayer();
     BuildMusicPlayer();
-    auto* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    GameObject* canvas = ScreenCanvas("Canvas");
+    BuildMenuFrames(*canvas);  // first: the background, under everything else
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
@@ -105,7 +104,7 @@ void BuildMenuScene() {
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
-    panel->AddComponent<engine::Image>();
+    panel->AddComponent<engine::Image>()->sprite = "panel";
     LocalizedText("Caption", *panel, "[settings]", {0, 250}, 48);
     const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 150);
     MakeVolumeBar<SoundVolumeBar>(*panel, "SoundVolume", sound, UserSettings::SoundEnabled, 70);

@@ -50,6 +50,7 @@
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/Models.h"
+#include "scenes/SceneWidgets.h"
 #include "scenes/OfferObjects.h"
 #include "scenes/OlderBattleScreen.h"
 #include "scenes/OlderPlayerShip.h"
@@ -98,8 +99,7 @@ void BuildSeaBonuses() {
 
 void BuildOlderBattleScene() {
     GameObject::Create("ShipStats")->AddComponent<ShipIndicatorsLoader>();
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    GameObject* canvas = ScreenCanvas("Canvas");
     BuildBattleHud(*canvas);
     MainScript* battle = BuildBattleState();
     GameObject* ship = BuildOlderPlayerShip();
