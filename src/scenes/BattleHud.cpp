@@ -14,8 +14,11 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-// The top bar's widgets keep to the screen's upper edge (and corners) whatever its shape.
-constexpr engine::Vector2 kTopLeft{0, 1}, kTopCentre{0.5f, 1}, kTopRight{1, 1};
+// The top bar's widgets keep to the screen's upper edge and corner whatever its shape.
+constexpr engine::Vector2 kTopCentre{0.5f, 1}, kTopRight{1, 1};
+
+// The result's buttons keep between the wheel and the older battle's gun buttons.
+constexpr engine::Vector2 kResultButtonSize{280, 100};
 
 void AnchorAt(GameObject& object, engine::Vector2 anchor, engine::Vector2 position) {
     auto* rect = object.GetComponent<engine::RectTransform>();
@@ -60,7 +63,8 @@ engine::Text* Counter(const char* name, GameObject& parent, engine::Vector2 posi
 // result panel, not in it.
 void BuildMenuButton(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
-    GameObject* toMenu = TextButton("Menu", canvas, "[menu]", {-250, -300});
+    GameObject* toMenu = TextButton("Menu", canvas, "[menu]", {-320, -300});
+    toMenu->GetComponent<engine::RectTransform>()->sizeDelta = kResultButtonSize;
     OnClick(*toMenu, [menuRef] {
         if (menuRef) menuRef->OnMenuButton_Click();
     });
@@ -78,7 +82,8 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 
     Ref<NGameMenu> menuRef = &menu;
     Ref<ScoreResult> scoreRef = &score;
-    GameObject* next = TextButton("Next", *result, "[continue]", {250, -300});
+    GameObject* next = TextButton("Next", *result, "[continue]", {0, -300});
+    next->GetComponent<engine::RectTransform>()->sizeDelta = kResultButtonSize;
     OnClick(*next, [menuRef] {
         if (menuRef) menuRef->OnMenuButton_Click();
     });
@@ -103,7 +108,8 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 void BuildPause(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
     GameObject* pause = TextButton("Pause", canvas, "[pause]", {0, 0});
-    AnchorAt(*pause, kTopRight, {-220, -70});
+    pause->GetComponent<engine::RectTransform>()->sizeDelta = {260, 90};
+    AnchorAt(*pause, kTopRight, {-160, -65});
     pause->AddComponent<CallPause>();  // the menu hears its pause event
     menu.pauseButton = pause;
     GameObject* panel = GameObject::Create("PausePanel", &canvas.transform());
@@ -123,7 +129,7 @@ void BuildBattleHud(GameObject& canvas) {
     auto* menu = GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
     auto* score = GameObject::Create("Score")->AddComponent<ScoreResult>();
     score->textCountShipRemain = Counter("ShipsLeft", canvas, {0, 0});
-    AnchorAt(score->textCountShipRemain->gameObject(), kTopLeft, {320, -60});
+    AnchorAt(score->textCountShipRemain->gameObject(), kTopCentre, {0, -140});  // under the health bars
     BuildPause(canvas, *menu);
     BuildResultPanel(canvas, *menu, *score);
     BuildMenuButton(canvas, *menu);

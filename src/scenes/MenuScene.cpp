@@ -51,6 +51,14 @@ GameObject* ClickButton(const std::string& name, GameObject& parent, const std::
     return button;
 }
 
+// The privacy and terms links, small in the lower right corner, clear of the ship buttons.
+TermsButton* LegalButton(const std::string& name, GameObject& canvas, const std::string& caption, float y) {
+    GameObject* button = ClickButton(name, canvas, caption, {720, y});
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {320, 70};
+    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 26;
+    return button->AddComponent<TermsButton>();
+}
+
 // Both buttons sit in one place; only one of them shows.
 AudioSwitch MakeSwitch(GameObject& panel, const std::string& name, const std::string& key, float y) {
     return {ClickButton(name + "Enabled", panel, "[" + key + "_on]", {0, y}),
@@ -97,10 +105,8 @@ void BuildMenuScene() {
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
-    ClickButton("Privacy", *canvas, "[privacy_policy]", {-250, -420})->AddComponent<TermsButton>()->term =
-        TermsButton::Terms::PrivacyPolicy;
-    ClickButton("Terms", *canvas, "[terms_of_use]", {250, -420})->AddComponent<TermsButton>()->term =
-        TermsButton::Terms::TermsOfUse;
+    LegalButton("Privacy", *canvas, "[privacy_policy]", -330)->term = TermsButton::Terms::PrivacyPolicy;
+    LegalButton("Terms", *canvas, "[terms_of_use]", -420)->term = TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};

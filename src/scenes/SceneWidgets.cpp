@@ -55,6 +55,13 @@ engine::GameObject* TextButton(const std::string& name, engine::GameObject& pare
     return object;
 }
 
+engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas, const std::string& caption,
+                               float y) {
+    engine::GameObject* button = TextButton(name, canvas, caption, {-740, y});
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {340, 90};
+    return button;
+}
+
 void OnClick(engine::GameObject& button, std::function<void()> action) {
     button.GetComponent<engine::Button>()->onClick.AddListener(std::move(action));
 }
