@@ -74,6 +74,7 @@ ShipParameterUI* UpgradableRow(GameObject& panel, const std::string& name, const
     GameObject& object = row->gameObject();
     GameObject* upgrade = TextButton("Upgrade", object, "[upgrade]", {200, 0});
     upgrade->GetComponent<engine::RectTransform>()->sizeDelta = {200, 70};  // inside its panel
+    upgrade->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 28;
     row->upgradeButton = upgrade->GetComponent<engine::Button>();
     row->upgradeValue = Label("Step", object, {60, -40}, 28);
     row->upgradeCost = Label("Cost", object, {200, -60}, 28);

@@ -55,7 +55,7 @@ GameObject* ClickButton(const std::string& name, GameObject& parent, const std::
 TermsButton* LegalButton(const std::string& name, GameObject& canvas, const std::string& caption, float y) {
     GameObject* button = ClickButton(name, canvas, caption, {720, y});
     button->GetComponent<engine::RectTransform>()->sizeDelta = {320, 70};
-    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 26;
+    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 22;
     return button->AddComponent<TermsButton>();
 }
 

@@ -50,11 +50,11 @@
 #include "scenes/BattleHud.h"
 #include "scenes/EnemyPrefabs.h"
 #include "scenes/Models.h"
-#include "scenes/SceneWidgets.h"
 #include "scenes/OfferObjects.h"
 #include "scenes/OlderBattleScreen.h"
 #include "scenes/OlderPlayerShip.h"
 #include "scenes/PortShop.h"
+#include "scenes/SceneWidgets.h"
 #include "scenes/SeaPlane.h"
 #include "shell/MoneyAnimator.h"
 

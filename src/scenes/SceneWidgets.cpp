@@ -55,8 +55,8 @@ engine::GameObject* TextButton(const std::string& name, engine::GameObject& pare
     return object;
 }
 
-engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas, const std::string& caption,
-                               float y) {
+engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas,
+                               const std::string& caption, float y) {
     engine::GameObject* button = TextButton(name, canvas, caption, {-740, y});
     button->GetComponent<engine::RectTransform>()->sizeDelta = {340, 90};
     return button;

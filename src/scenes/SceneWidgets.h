@@ -43,8 +43,8 @@ engine::GameObject* TextButton(const std::string& name, engine::GameObject& pare
                                const std::string& caption, engine::Vector2 position);
 
 // A text button in the menu's column down the left side, at height `y`.
-engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas, const std::string& caption,
-                               float y);
+engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas,
+                               const std::string& caption, float y);
 
 // Runs `action` on every click of the button on `button`.
 void OnClick(engine::GameObject& button, std::function<void()> action);

@@ -130,7 +130,9 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
         const char* label;
     };
     const Case cases[] = {
-        {"Loca_1", {"Canvas/Wheel", "Canvas/Pause"}, [] { EnemyShip::S().actioDrown.Raise(); },
+        {"Loca_1",
+         {"Canvas/Wheel", "Canvas/Pause"},
+         [] { EnemyShip::S().actioDrown.Raise(); },
          "Canvas/Result/Win"},
         {"Loca_2",
          {"Canvas/Wheel", "Canvas/ParusButton", "Canvas/Pause", "Canvas/MapButton"},

@@ -12,7 +12,8 @@ namespace engine {
 
 Vector2 RectTransform::ScreenPosition() const {
     const ScreenRect area = ScreenRectangle();
-    return {area.min.x + (area.max.x - area.min.x) * pivot.x, area.min.y + (area.max.y - area.min.y) * pivot.y};
+    return {area.min.x + (area.max.x - area.min.x) * pivot.x,
+            area.min.y + (area.max.y - area.min.y) * pivot.y};
 }
 
 float RectTransform::UnitScale() const {

@@ -97,7 +97,7 @@ enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial36
 
 class Image : public Graphic {
 public:
-    std::string sprite;  // a sprite's name; empty: no picture
+    std::string sprite;        // a sprite's name; empty: no picture
     Vector2 spriteSize{0, 0};  // the picture's size in pixels, as the content gives it
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
