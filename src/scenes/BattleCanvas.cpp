@@ -10,6 +10,7 @@
 #include "battle/SteeringWheel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "scenes/SceneWidgets.h"
 
 namespace scenes {
 
@@ -73,8 +74,7 @@ void BuildFireButton(GameObject& canvas) {
 }  // namespace
 
 GameObject* BuildBattleCanvas() {
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    GameObject* canvas = ScreenCanvas("Canvas");
     BuildSteeringWheel(*canvas);
     BuildSailButtons(*canvas);
     BuildFireButton(*canvas);

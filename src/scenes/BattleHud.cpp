@@ -14,6 +14,18 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
+// The top bar's widgets keep to the screen's upper edge and corner whatever its shape.
+constexpr engine::Vector2 kTopCentre{0.5f, 1}, kTopRight{1, 1};
+
+// The result's buttons keep between the wheel and the older battle's gun buttons.
+constexpr engine::Vector2 kResultButtonSize{280, 100};
+
+void AnchorAt(GameObject& object, engine::Vector2 anchor, engine::Vector2 position) {
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+    rect->anchoredPosition = position;
+}
+
 engine::Image* Fill(const char* name, GameObject& parent, engine::Vector2 position, const char* sprite) {
     GameObject* object = GameObject::Create(name, &parent.transform());
     auto* rect = object->AddComponent<engine::RectTransform>();
@@ -27,7 +39,8 @@ engine::Image* Fill(const char* name, GameObject& parent, engine::Vector2 positi
 
 void BuildHealthPanel(GameObject& canvas) {
     GameObject* panel = GameObject::Create("Health", &canvas.transform());
-    panel->AddComponent<engine::RectTransform>()->anchoredPosition = {0, 480};
+    panel->AddComponent<engine::RectTransform>();
+    AnchorAt(*panel, kTopCentre, {0, -60});
     auto* health = panel->AddComponent<PanelHealthController>();
     health->imScaleHealsUsual = Fill("HealthFill", *panel, {0, 20}, "bar_health");
     health->imScaleShildUsual = Fill("ShieldFill", *panel, {0, -20}, "bar_shield");
@@ -50,7 +63,8 @@ engine::Text* Counter(const char* name, GameObject& parent, engine::Vector2 posi
 // result panel, not in it.
 void BuildMenuButton(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
-    GameObject* toMenu = TextButton("Menu", canvas, "[menu]", {-250, -300});
+    GameObject* toMenu = TextButton("Menu", canvas, "[menu]", {-320, -300});
+    toMenu->GetComponent<engine::RectTransform>()->sizeDelta = kResultButtonSize;
     OnClick(*toMenu, [menuRef] {
         if (menuRef) menuRef->OnMenuButton_Click();
     });
@@ -68,7 +82,8 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 
     Ref<NGameMenu> menuRef = &menu;
     Ref<ScoreResult> scoreRef = &score;
-    GameObject* next = TextButton("Next", *result, "[continue]", {250, -300});
+    GameObject* next = TextButton("Next", *result, "[continue]", {0, -300});
+    next->GetComponent<engine::RectTransform>()->sizeDelta = kResultButtonSize;
     OnClick(*next, [menuRef] {
         if (menuRef) menuRef->OnMenuButton_Click();
     });
@@ -92,7 +107,9 @@ void BuildResultPanel(GameObject& canvas, NGameMenu& menu, ScoreResult& score) {
 
 void BuildPause(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
-    GameObject* pause = TextButton("Pause", canvas, "[pause]", {820, 480});
+    GameObject* pause = TextButton("Pause", canvas, "[pause]", {0, 0});
+    pause->GetComponent<engine::RectTransform>()->sizeDelta = {260, 90};
+    AnchorAt(*pause, kTopRight, {-160, -65});
     pause->AddComponent<CallPause>();  // the menu hears its pause event
     menu.pauseButton = pause;
     GameObject* panel = GameObject::Create("PausePanel", &canvas.transform());
@@ -111,7 +128,8 @@ void BuildBattleHud(GameObject& canvas) {
     BuildHealthPanel(canvas);
     auto* menu = GameObject::Create("GameMenu")->AddComponent<NGameMenu>();
     auto* score = GameObject::Create("Score")->AddComponent<ScoreResult>();
-    score->textCountShipRemain = Counter("ShipsLeft", canvas, {-820, 480});
+    score->textCountShipRemain = Counter("ShipsLeft", canvas, {0, 0});
+    AnchorAt(score->textCountShipRemain->gameObject(), kTopCentre, {0, -140});  // under the health bars
     BuildPause(canvas, *menu);
     BuildResultPanel(canvas, *menu, *score);
     BuildMenuButton(canvas, *menu);

@@ -73,6 +73,8 @@ ShipParameterUI* UpgradableRow(GameObject& panel, const std::string& name, const
     auto* row = ParameterRow<ShipUpgradableParameterUI>(panel, name, key, y);
     GameObject& object = row->gameObject();
     GameObject* upgrade = TextButton("Upgrade", object, "[upgrade]", {200, 0});
+    upgrade->GetComponent<engine::RectTransform>()->sizeDelta = {200, 70};  // inside its panel
+    upgrade->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 28;
     row->upgradeButton = upgrade->GetComponent<engine::Button>();
     row->upgradeValue = Label("Step", object, {60, -40}, 28);
     row->upgradeCost = Label("Cost", object, {200, -60}, 28);
@@ -139,6 +141,9 @@ void BuildShipButtons(GameObject& canvas, const HangarShips& ships, ShopPanelCho
         ShipCoreController& ship = *ships.ships[i];
         GameObject* button = TextButton(kButtonNames[i], *strip, "[" + ship.GetShipName() + "]",
                                         {kButtonSpacing * (static_cast<float>(i) - 1.5f), 0});
+        // It shows the ship's picture, and it fits between its neighbours.
+        button->GetComponent<engine::Image>()->color = engine::Color::White();
+        button->GetComponent<engine::RectTransform>()->sizeDelta = {kButtonSpacing - 20, 100};
         button->AddComponent<ButtonShipSelect>()->shipCore = &ship;
         button->AddComponent<ChangeButtonShipScale>();
         OnClick(*button, [lockRef, type] {

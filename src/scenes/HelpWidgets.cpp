@@ -68,7 +68,7 @@ GameObject* ArrowButton(const std::string& name, GameObject& panel, const std::s
 }  // namespace
 
 void BuildHelp(GameObject& canvas, const Ref<NMenu>& menu) {
-    GameObject* open = TextButton("Help", canvas, "[help]", {-760, -360});
+    GameObject* open = SideButton("Help", canvas, "[help]", -360);
     GameObject* panel = Panel("HelpPanel", canvas, {0, 0}, {1400, 800});
     LocalizedText("Caption", *panel, "[help]", {0, 330}, 48);
 

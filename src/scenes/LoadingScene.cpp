@@ -10,8 +10,7 @@ namespace scenes {
 
 void BuildLoadingScene() {
     engine::GameObject::Create("CustomLevelLoader")->AddComponent<CustomLevelLoader>();
-    auto* canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    engine::GameObject* canvas = ScreenCanvas("Canvas");
     LocalizedText("Caption", *canvas, "[loading]", {0, 0}, 48);
     BuildLoadingIndicators(*canvas);
 }

@@ -24,9 +24,11 @@ constexpr Frame kFrames[] = {{"Frame4x3", "frame_4x3", 4.0f / 3.0f},
                              {"Frame16x9", "frame_16x9", 16.0f / 9.0f},
                              {"Frame19x9", "frame_19x9", 2.165f}};
 
+}  // namespace
+
 // A background frame per screen shape; the one nearest the screen's shows. The widest is the
 // notched phones' frame.
-void BuildFrames(GameObject& canvas) {
+void BuildMenuFrames(GameObject& canvas) {
     GameObject* frames = Area("Frames", canvas, {0, 0}, {1920, 1080});
     auto* variations = frames->AddComponent<AspectRatioVariations>();
     engine::RectTransform* notched = nullptr;
@@ -44,6 +46,8 @@ void BuildFrames(GameObject& canvas) {
     canvas.AddComponent<iPhoneXFixer>()->rect = notched;
     canvas.AddComponent<CanvasResolutionFixer>()->targetResolution = {1920, 1080};
 }
+
+namespace {
 
 // The coins flash when a payment is refused.
 void BuildWalletBlink(GameObject& canvas) {
@@ -68,7 +72,6 @@ void BuildPlayPulse(GameObject& play) {
 }  // namespace
 
 void BuildMenuExtras(GameObject& canvas, GameObject& play, const engine::Ref<NMenu>& menu) {
-    BuildFrames(canvas);
     BuildWalletBlink(canvas);
     BuildPlayPulse(play);
     BuildHelp(canvas, menu);

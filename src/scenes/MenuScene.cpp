@@ -51,6 +51,14 @@ GameObject* ClickButton(const std::string& name, GameObject& parent, const std::
     return button;
 }
 
+// The privacy and terms links, small in the lower right corner, clear of the ship buttons.
+TermsButton* LegalButton(const std::string& name, GameObject& canvas, const std::string& caption, float y) {
+    GameObject* button = ClickButton(name, canvas, caption, {720, y});
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {320, 70};
+    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    return button->AddComponent<TermsButton>();
+}
+
 // Both buttons sit in one place; only one of them shows.
 AudioSwitch MakeSwitch(GameObject& panel, const std::string& name, const std::string& key, float y) {
     return {ClickButton(name + "Enabled", panel, "[" + key + "_on]", {0, y}),
@@ -77,8 +85,7 @@ void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch
 
 // The no-connection alert, kept for the whole run: its own canvas with the hidden window.
 void BuildAlert() {
-    auto* root = GameObject::Create("AlertView");
-    root->AddComponent<engine::RectTransform>();
+    GameObject* root = ScreenCanvas("AlertView");
     GameObject* window = GameObject::Create("Window", &root->transform());
     window->AddComponent<engine::RectTransform>()->sizeDelta = {900, 200};
     window->AddComponent<engine::Image>()->sprite = "alert_window";
@@ -93,19 +100,17 @@ void BuildMenuScene() {
     BuildAlert();
     BuildSoundPlayer();
     BuildMusicPlayer();
-    auto* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    GameObject* canvas = ScreenCanvas("Canvas");
+    BuildMenuFrames(*canvas);  // first: the background, under everything else
     LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
-    ClickButton("Privacy", *canvas, "[privacy_policy]", {-250, -420})->AddComponent<TermsButton>()->term =
-        TermsButton::Terms::PrivacyPolicy;
-    ClickButton("Terms", *canvas, "[terms_of_use]", {250, -420})->AddComponent<TermsButton>()->term =
-        TermsButton::Terms::TermsOfUse;
+    LegalButton("Privacy", *canvas, "[privacy_policy]", -330)->term = TermsButton::Terms::PrivacyPolicy;
+    LegalButton("Terms", *canvas, "[terms_of_use]", -420)->term = TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
     panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
-    panel->AddComponent<engine::Image>();
+    panel->AddComponent<engine::Image>()->sprite = "panel";
     LocalizedText("Caption", *panel, "[settings]", {0, 250}, 48);
     const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 150);
     MakeVolumeBar<SoundVolumeBar>(*panel, "SoundVolume", sound, UserSettings::SoundEnabled, 70);

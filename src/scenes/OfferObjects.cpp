@@ -11,8 +11,10 @@
 #include "ads/WindowMark.h"
 #include "ads/WynInfoManager.h"
 #include "battle/CheckApplyBooster.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/OfferAssets.h"
+#include "scenes/SceneWidgets.h"
 #include "shell/ShipAssets.h"
 #include "shell/ShopAssets.h"
 
@@ -37,7 +39,10 @@ void AddWindowMark(GameObject& panel, int index, float delay) {
 }
 
 void BuildWindowsAndBlock() {
-    GameObject::Create("OfferWindows")->AddComponent<InterstitialWindowController>();
+    // The windows are laid out in design pixels, as the screens are.
+    GameObject* windows = GameObject::Create("OfferWindows");
+    windows->AddComponent<engine::UIRoot>()->manualHeight = kDesignHeight;
+    windows->AddComponent<InterstitialWindowController>();
     auto* block = GameObject::Create("OfferBlock");
     block->AddComponent<BlockManager>();
     auto* view = GameObject::Create("View", &block->transform());
@@ -45,7 +50,9 @@ void BuildWindowsAndBlock() {
     screen->anchorMin = {0, 0};
     screen->anchorMax = {1, 1};
     screen->sizeDelta = {0, 0};
-    view->AddComponent<engine::Image>()->raycastTarget = true;
+    auto* dim = view->AddComponent<engine::Image>();
+    dim->color = kDimColor;
+    dim->raycastTarget = true;
     view->SetActive(false);
     block->AddComponent<BlockView>()->view = view;
 }
@@ -64,7 +71,7 @@ void BuildRunObjects() {
 
 void BuildBannerSpace(GameObject& canvas) {
     auto* setup = canvas.AddComponent<BannerSetup>();
-    setup->uiRoot = canvas.AddComponent<engine::UIRoot>();
+    setup->uiRoot = canvas.GetComponent<engine::UIRoot>();
     setup->menuPanel = canvas.AddComponent<engine::WidgetAnchor>();
     auto* area = GameObject::Create("BannerArea", &canvas.transform());
     area->AddComponent<engine::RectTransform>();

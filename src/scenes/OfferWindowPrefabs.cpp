@@ -20,7 +20,7 @@ namespace {
 GameObject* DismissButton(const std::string& name, GameObject& parent, engine::Vector2 position,
                           const std::shared_ptr<InterstitialData>& item) {
     GameObject* button = Area(name, parent, position, {96, 96});
-    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Image>()->sprite = "button_close";
     button->AddComponent<engine::Button>();
     auto* close = button->AddComponent<InterstitialButton>();
     close->interstitialWindow = item->interstitialWindow;
@@ -31,12 +31,15 @@ GameObject* DismissButton(const std::string& name, GameObject& parent, engine::V
 
 void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
     root.AddComponent<engine::RectTransform>()->sizeDelta = {1000, 700};
-    root.AddComponent<engine::Image>();
+    root.AddComponent<engine::Image>()->sprite = "panel";
     GameObject* offer = Area("Offer", root, {0, 0}, {900, 600});
     GameObject* buy = Area("Buy", *offer, {0, -150}, {500, 120});
-    buy->AddComponent<engine::Image>();
+    buy->AddComponent<engine::Image>()->color = kButtonColor;
     buy->AddComponent<engine::Button>();
-    buy->AddComponent<engine::Text>()->fontSize = 40;
+    auto* caption = buy->AddComponent<engine::Text>();
+    caption->fontSize = 40;
+    caption->alignment = engine::TextAlignment::MiddleCenter;
+    caption->color = kButtonTextColor;
     buy->AddComponent<OfferButtonText>()->interstitialData = item;
     GameObject* bought = Area("Bought", root, {0, 0}, {900, 600});
     auto* view = root.AddComponent<InterstitialView>();
@@ -63,8 +66,9 @@ void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item)
 void BuildAdWindow(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
     root.AddComponent<engine::RectTransform>();
     GameObject* simulation = Area("Simulation", root, {0, 0}, {1000, 700});
-    simulation->AddComponent<engine::Image>();
+    simulation->AddComponent<engine::Image>()->sprite = "panel";
     GameObject* close = Area("Close", root, {450, 300}, {96, 96});
+    close->AddComponent<engine::Image>()->sprite = "button_close";
     auto* ad = root.AddComponent<ExampleAdsWindow>();
     ad->closeButton = close->AddComponent<engine::Button>();
     ad->simulationWindow = simulation;

@@ -54,6 +54,7 @@
 #include "scenes/OlderBattleScreen.h"
 #include "scenes/OlderPlayerShip.h"
 #include "scenes/PortShop.h"
+#include "scenes/SceneWidgets.h"
 #include "scenes/SeaPlane.h"
 #include "shell/MoneyAnimator.h"
 
@@ -98,8 +99,7 @@ void BuildSeaBonuses() {
 
 void BuildOlderBattleScene() {
     GameObject::Create("ShipStats")->AddComponent<ShipIndicatorsLoader>();
-    GameObject* canvas = GameObject::Create("Canvas");
-    canvas->AddComponent<engine::RectTransform>();
+    GameObject* canvas = ScreenCanvas("Canvas");
     BuildBattleHud(*canvas);
     MainScript* battle = BuildBattleState();
     GameObject* ship = BuildOlderPlayerShip();

@@ -1,9 +1,17 @@
 #include "scenes/SceneWidgets.h"
 
 #include "foundation/LocalizeUIText.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 
 namespace scenes {
+
+engine::GameObject* ScreenCanvas(const std::string& name) {
+    auto* canvas = engine::GameObject::Create(name);
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::UIRoot>()->manualHeight = kDesignHeight;
+    return canvas;
+}
 
 engine::GameObject* Area(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                          engine::Vector2 size) {
@@ -41,10 +49,17 @@ engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& p
 engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,
                                const std::string& caption, engine::Vector2 position) {
     auto* object = Area(name, parent, position, {400, 100});
-    object->AddComponent<engine::Image>();
+    object->AddComponent<engine::Image>()->color = kButtonColor;
     object->AddComponent<engine::Button>();
-    LocalizedText("Text", *object, caption, {0, 0});
+    LocalizedText("Text", *object, caption, {0, 0})->GetComponent<engine::Text>()->color = kButtonTextColor;
     return object;
+}
+
+engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas,
+                               const std::string& caption, float y) {
+    engine::GameObject* button = TextButton(name, canvas, caption, {-740, y});
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {340, 90};
+    return button;
 }
 
 void OnClick(engine::GameObject& button, std::function<void()> action) {

@@ -10,6 +10,18 @@ namespace scenes {
 
 // Scene-building helpers for UI: objects are placed by their RectTransform in design pixels.
 
+// The height the screens are laid out for; a window of another size scales them by its height.
+inline constexpr int kDesignHeight = 1080;
+
+// What a text button looks like: a warm face with dark writing, readable over sea and panels.
+inline constexpr engine::Color kButtonColor{0.93f, 0.70f, 0.28f, 1};
+inline constexpr engine::Color kButtonTextColor{0.12f, 0.08f, 0.03f, 1};
+// Behind a window that wants the whole screen: the game dimmed.
+inline constexpr engine::Color kDimColor{0, 0, 0, 0.6f};
+
+// A root object that is the whole screen, laid out in design pixels under a UI root.
+engine::GameObject* ScreenCanvas(const std::string& name);
+
 // A text whose "[key]" tokens are replaced once the localizer is ready (hidden until then).
 engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
                                   const std::string& text, engine::Vector2 position, int fontSize = 36);
@@ -26,9 +38,13 @@ engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, e
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     int fontSize = 36);
 
-// A button whose child "Text" holds a localized caption.
+// A button whose child "Text" holds a localized caption, in the button colours.
 engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,
                                const std::string& caption, engine::Vector2 position);
+
+// A text button in the menu's column down the left side, at height `y`.
+engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas,
+                               const std::string& caption, float y);
 
 // Runs `action` on every click of the button on `button`.
 void OnClick(engine::GameObject& button, std::function<void()> action);

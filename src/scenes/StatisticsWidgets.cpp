@@ -13,7 +13,7 @@ using engine::Ref;
 }  // namespace
 
 void BuildStatistics(GameObject& canvas, const Ref<NMenu>& menu, const HangarWidgets& hangar) {
-    GameObject* open = TextButton("Statistics", canvas, "[statistics]", {-760, -240});
+    GameObject* open = SideButton("Statistics", canvas, "[statistics]", -240);
     GameObject* panel = Panel("StatisticsPanel", canvas, {0, 0}, {900, 760});
     LocalizedText("Caption", *panel, "[statistics]", {0, 300}, 48);
 

@@ -113,7 +113,7 @@ GameObject* BuildLockPanel(GameObject& canvas) {
 }  // namespace
 
 void BuildPrizeWheel(GameObject& canvas, const Ref<NMenu>& menu) {
-    GameObject* open = TextButton("PrizeWheel", canvas, "[prize_wheel]", {-760, -100});
+    GameObject* open = SideButton("PrizeWheel", canvas, "[prize_wheel]", -100);
     open->AddComponent<PlayClick>();
     SpinerBih& wheel = BuildWheel(canvas);
     auto* button = open->AddComponent<ButtonSpinnerShow>();

@@ -10,6 +10,8 @@
 #include "platform/core/Prefab.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "platform/system/Application.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
 
@@ -85,7 +87,11 @@ TEST_F(HealthDisplayTest, ShipCanvasFacesTheCameraAndTheScreenPanelHoversOverIt)
     GameObject* canvas = GameObject::Create("CanvasHP_Shild");
     canvas->transform().SetPosition({10, 5, 20});
     canvas->AddComponent<CanvasHP_Shild>();
-    GameObject* panel = GameObject::Create("PanelOverShip");
+    // On a screen canvas laid out in design units of half a pixel: it moves in those units.
+    GameObject* screenCanvas = GameObject::Create("Canvas");
+    screenCanvas->AddComponent<engine::RectTransform>();
+    screenCanvas->AddComponent<engine::UIRoot>()->manualHeight = 2 * engine::Screen::height();
+    GameObject* panel = GameObject::Create("PanelOverShip", &screenCanvas->transform());
     auto* rect = panel->AddComponent<engine::RectTransform>();
     panel->AddComponent<MovePanelToPlayer>();
     engine->StepFrames(3);

@@ -27,7 +27,9 @@ protected:
     // A fresh run with the wheel at kCentre on the screen, turned to `angle`, past its first frame.
     void StartWheel(float angle = 0) {
         StartEngine();
-        engine::GameObject* object = engine::GameObject::Create("SteeringWheel");
+        engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        engine::GameObject* object = engine::GameObject::Create("SteeringWheel", &canvas->transform());
         object->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, angle));
         auto* rect = object->AddComponent<engine::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0, 0};
@@ -55,10 +57,16 @@ TEST_F(HelmSteeringWheelTest, TurnsToTheFingersBearingUpToAQuarterTurnEachWay) {
         float target;
     };
     const Case cases[] = {
-        {{-100, 100}, 45},  {{100, 100}, -45}, {{100, 0}, -90},  {{-100, 0}, 90},
-        {{-100, -100}, 90}, {{100, -300}, -90},
+        {{-100, 100}, 45},
+        {{100, 100}, -45},
+        {{100, 0}, -90},
+        {{-100, 0}, 90},
+        {{-100, -100}, 90},
+        {{100, -300}, -90},
         // On the vertical centre line the touch counts as left of the centre.
-        {{0, 100}, 0},      {{0, -100}, 90},   {{0, 0}, 0},
+        {{0, 100}, 0},
+        {{0, -100}, 90},
+        {{0, 0}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.offset);

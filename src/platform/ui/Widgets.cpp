@@ -11,9 +11,9 @@
 namespace engine {
 
 Vector2 RectTransform::ScreenPosition() const {
-    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
-    const Vector2 anchor{(anchorMin.x + anchorMax.x) * 0.5f * w, (anchorMin.y + anchorMax.y) * 0.5f * h};
-    return anchor + anchoredPosition;
+    const ScreenRect area = ScreenRectangle();
+    return {area.min.x + (area.max.x - area.min.x) * pivot.x,
+            area.min.y + (area.max.y - area.min.y) * pivot.y};
 }
 
 float RectTransform::UnitScale() const {

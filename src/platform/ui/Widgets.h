@@ -23,8 +23,8 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
 
-    // The pivot's position on the screen, in pixels from the lower left, with the anchors taken
-    // as fractions of the screen.
+    // The pivot's point in ScreenRectangle(), in pixels from the lower left: where the widget is
+    // drawn and tapped.
     Vector2 ScreenPosition() const;
     // The rectangle on the screen, in pixels from the lower left: each corner is its anchor's
     // point in the rectangle of the nearest widget above it (the screen when there is none, or
@@ -97,7 +97,7 @@ enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial36
 
 class Image : public Graphic {
 public:
-    std::string sprite;  // a sprite's name; empty: no picture
+    std::string sprite;        // a sprite's name; empty: no picture
     Vector2 spriteSize{0, 0};  // the picture's size in pixels, as the content gives it
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;

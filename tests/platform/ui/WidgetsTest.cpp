@@ -112,7 +112,7 @@ TEST_F(WidgetsTest, AKeyPressedCountsForExactlyTheNextFrame) {
 
 // A widget's rectangle on a 1920x1080 screen: point and stretched anchors, a pivot off centre,
 // a UI root whose design height is twice the screen's (each unit half a pixel), and anchors in a
-// parent widget.
+// parent widget. Its screen position is its pivot's point in that rectangle, where it is drawn.
 TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
     Application::Facts().screenWidth = 1920;
     Application::Facts().screenHeight = 1080;
@@ -127,12 +127,44 @@ TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
         Vector2 min, max;
     };
     const Case cases[] = {
-        {"centre", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}, {860, 490}, {1060, 590}},
+        {"centre",
+         canvas,
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         {860, 490},
+         {1060, 590}},
         {"lower left pivot", canvas, {0, 1}, {0, 1}, {0, 0}, {10, -110}, {100, 100}, {10, 970}, {110, 1070}},
         {"stretched", canvas, {0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {-40, 60}, {20, 20}, {1900, 80}},
-        {"under a UI root", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {400, 200}, {860, 50}, {1060, 150}},
-        {"in a corner of its parent", panel, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50}, {770, 450}, {820, 500}},
-        {"stretched in its parent", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {770, 450}, {1150, 630}},
+        {"under a UI root",
+         root,
+         {0.5f, 0},
+         {0.5f, 0},
+         {0.5f, 0},
+         {0, 100},
+         {400, 200},
+         {860, 50},
+         {1060, 150}},
+        {"in a corner of its parent",
+         panel,
+         {0, 0},
+         {0, 0},
+         {0, 0},
+         {10, 10},
+         {50, 50},
+         {770, 450},
+         {820, 500}},
+        {"stretched in its parent",
+         panel,
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -20},
+         {770, 450},
+         {1150, 630}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,6 +181,9 @@ TEST_F(WidgetsTest, AWidgetsScreenRectangleFollowsItsAnchorsPivotAndUiRoot) {
         EXPECT_NEAR(r.max.y, c.max.y, 1e-3);
         EXPECT_TRUE(r.Contains(r.center()));
         EXPECT_FALSE(r.Contains(r.max + Vector2{1, 1}));
+        const Vector2 at = rect->ScreenPosition();
+        EXPECT_NEAR(at.x, c.min.x + (c.max.x - c.min.x) * c.pivot.x, 1e-3);
+        EXPECT_NEAR(at.y, c.min.y + (c.max.y - c.min.y) * c.pivot.y, 1e-3);
     }
     // A widget on a root object is a canvas: the screen, whatever its own size.
     auto* screen = GameObject::Create("Canvas2")->AddComponent<RectTransform>();
