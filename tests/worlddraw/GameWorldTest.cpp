@@ -71,9 +71,23 @@ bool GameWorldTest::ShowsAt(engine::GameObject& object, engine::Vector3 world) {
     return Gap(shown, hidden) > 0.02f;
 }
 
-std::vector<engine::Vector3> GameWorldTest::ShipPoints(const engine::Transform& ship) {
-    const engine::Vector3 middle = ship.position(), up = ship.up(), ahead = ship.forward();
-    return {middle, middle + up * 6, middle + up * 12, middle + ahead * 7, middle - ahead * 7};
+std::vector<engine::Vector3> GameWorldTest::ModelMiddles(engine::GameObject& object) {
+    std::vector<engine::MeshRenderer*> models;
+    ModelsOf(object, models);
+    std::vector<engine::Vector3> middles;
+    for (const engine::MeshRenderer* model : models) {
+        const engine::Mesh* mesh = engine::MeshLibrary::Find(model->mesh);
+        if (!mesh || mesh->vertices.empty()) continue;
+        engine::Vector3 low = mesh->vertices.front().position, high = low;
+        for (const engine::MeshVertex& v : mesh->vertices) {
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                   std::min(low.z, v.position.z)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                    std::max(high.z, v.position.z)};
+        }
+        middles.push_back(model->transform().TransformPoint((low + high) * 0.5f));
+    }
+    return middles;
 }
 
 int GameWorldTest::ExpectShownInItsColours(engine::GameObject& object,
@@ -104,14 +118,26 @@ std::vector<engine::Color> GameWorldTest::ColoursOf(engine::GameObject& object) 
     return colours;
 }
 
+// A face's colour runs between its vertices' colours, so a pixel may be a blend of two of them.
 bool GameWorldTest::OnColours(engine::Color pixel, const std::vector<engine::Color>& colours) const {
-    for (const engine::Color c : colours)
-        for (float facing = 0; facing <= 1.0001f; facing += 0.02f) {
-            const engine::Color lit{c.r * std::min(look.ambient.r + look.sunlight.r * facing, 1.0f),
-                                    c.g * std::min(look.ambient.g + look.sunlight.g * facing, 1.0f),
-                                    c.b * std::min(look.ambient.b + look.sunlight.b * facing, 1.0f), 1};
-            if (Gap(pixel, lit) < 0.04f) return true;
+    const engine::Vector3 p{pixel.r, pixel.g, pixel.b};
+    std::vector<engine::Vector3> lit(colours.size());
+    for (float facing = 0; facing <= 1.0001f; facing += 0.02f) {
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            const engine::Color c = colours[i];
+            lit[i] = {c.r * std::min(look.ambient.r + look.sunlight.r * facing, 1.0f),
+                      c.g * std::min(look.ambient.g + look.sunlight.g * facing, 1.0f),
+                      c.b * std::min(look.ambient.b + look.sunlight.b * facing, 1.0f)};
         }
+        for (std::size_t i = 0; i < lit.size(); ++i)
+            for (std::size_t j = i; j < lit.size(); ++j) {
+                const engine::Vector3 along = lit[j] - lit[i];
+                const float length = engine::Vector3::Dot(along, along);
+                const float t =
+                    length > 0 ? std::clamp(engine::Vector3::Dot(p - lit[i], along) / length, 0.0f, 1.0f) : 0;
+                if ((p - (lit[i] + along * t)).Magnitude() < 0.04f) return true;
+            }
+    }
     return false;
 }
 

@@ -35,16 +35,16 @@ protected:
     // models changes its pixel (nothing stands in front of it there).
     bool ShowsAt(engine::GameObject& object, engine::Vector3 world);
 
-    // Points of a ship to look at: its middle, up its mast, toward its bow and its stern.
-    static std::vector<engine::Vector3> ShipPoints(const engine::Transform& ship);
+    // The middle of each of an object's models (hull, sails, flag, ...), in the world.
+    static std::vector<engine::Vector3> ModelMiddles(engine::GameObject& object);
     // How many of the points of `object` show on the screen (the UI leaves them in sight); each
     // one that shows is expected to be drawn in the object's colours.
     int ExpectShownInItsColours(engine::GameObject& object, const std::vector<engine::Vector3>& points);
 
     // The vertex colours of the models of an object and its descendants.
     static std::vector<engine::Color> ColoursOf(engine::GameObject& object);
-    // Whether a pixel is one of these colours as the world's light shows it, from the shaded side
-    // (ambient) to the side that faces the sun.
+    // Whether a pixel is one of these colours, or a blend of two, as the world's light shows it,
+    // from the shaded side (ambient) to the side that faces the sun.
     bool OnColours(engine::Color pixel, const std::vector<engine::Color>& colours) const;
     // Sky, or sea: bluer than anything else in the scene.
     bool SeaOrSky(engine::Color pixel) const;

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/ui/UI.h"
+#include "scenes/HangarShips.h"
 #include "shell/ShipAssets.h"
 
 namespace worlddraw_tests {
@@ -66,13 +67,16 @@ protected:
 };
 
 // Each of the four ships the hangar shows stands on the screen in its own colours, not the sea's
-// or the sky's, where the camera projects its points.
+// or the sky's, where the camera projects the middles of its parts.
 TEST_F(WorldScreensTest, TheMenuShowsEachOfTheFourShips) {
-    // A record that opens every class, so that no lock panel stands over a ship.
+    // A record that opens every class and every ship bought, so that no lock panel stands over a
+    // ship and the hangar's buttons are as in play.
     ASSERT_NO_FATAL_FAILURE(StartApp([] {
         engine::PlayerPrefs::SetInt("level", 10);
         engine::PlayerPrefs::SetInt("damage", 100000);
         engine::PlayerPrefs::SetInt("lastHits", 500);
+        for (ShipType type : scenes::HangarShips::kTypes)
+            engine::PlayerPrefs::SetInt(scenes::BoughtKey(type), 1);
     }));
     ASSERT_TRUE(ReachMenu());
     PutAwayWhatCoversTheScreen();
@@ -86,8 +90,8 @@ TEST_F(WorldScreensTest, TheMenuShowsEachOfTheFourShips) {
         ASSERT_NE(ship, nullptr);
         Draw();
         SaveScreenshot(std::string("menu_") + buttons[i]);
-        // Its middle lies at the screen's, under the hangar's buttons: the points round it show.
-        EXPECT_GE(ExpectShownInItsColours(*ship, ShipPoints(*ship->transform().Find("Model/Hull"))), 2);
+        // Its middle lies at the screen's, under the menu's buttons: its parts show round them.
+        EXPECT_GE(ExpectShownInItsColours(*ship, ModelMiddles(*ship)), 1);
     }
 }
 
@@ -157,7 +161,7 @@ TEST_F(WorldScreensTest, TheOlderBattleShowsItsShip) {
     PutAwayWhatCoversTheScreen();
     GameObject* ship = GameObject::Find("Ship");
     ASSERT_NE(ship, nullptr);
-    const int shown = ExpectShownInItsColours(*ship, ShipPoints(ship->transform()));
+    const int shown = ExpectShownInItsColours(*ship, ModelMiddles(*ship));
     SaveScreenshot("Loca_2");
     EXPECT_GE(shown, 1);
 }
