@@ -60,7 +60,7 @@ engine::RectTransform::ScreenRect WindowTest::RectOf(const std::string& path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
     EXPECT_TRUE(object) << path;
     const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->ScreenRectangle() : engine::RectTransform::ScreenRect{};
+    return rect ? rect->ShownRectangle() : engine::RectTransform::ScreenRect{};
 }
 
 }  // namespace testing_support

@@ -27,7 +27,7 @@ protected:
     // from `colour` by more than a little.
     static double ShareDiffering(const engine::FrameCapture& frame,
                                  const engine::RectTransform::ScreenRect& rect, engine::Color colour);
-    // The widget's rectangle on the screen.
+    // The widget's rectangle on the screen, as it is shown.
     static engine::RectTransform::ScreenRect RectOf(const std::string& path);
 
     engine::PresenterOptions windowOptions;
