@@ -165,6 +165,25 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenIsABadOption) {
     }
 }
 
+TEST_F(WindowRun, WithoutAGlContextTheRunSaysWhyAndGoesOnHeadless) {
+    struct Case {
+        std::string prefix, why;
+    };
+    for (const Case& c :
+         {Case{"env SDL_VIDEODRIVER=dummy", "not available in current SDL video driver (dummy)"},
+          Case{"xvfb-run -a -s '-extension GLX -screen 0 1280x720x24'", "GLX is not supported"}}) {
+        const AppResult result = RunAppInWindow(
+            {"--fast", "--seconds", "2", "--data-dir", (dir.path() / "nogl").string()}, c.prefix);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        const auto line = result.output.find("info: Window: none, the run is headless (no window: ");
+        ASSERT_NE(line, std::string::npos) << result.output;
+        EXPECT_NE(result.output.substr(line, result.output.find('\n', line) - line).find(c.why),
+                  std::string::npos)
+            << result.output;
+        EXPECT_NE(result.output.find("info: Scene loaded: menu (1)"), std::string::npos) << result.output;
+    }
+}
+
 // A virtual display of the test's own, which goes away while the app runs in it.
 TEST_F(WindowRun, ADisplayThatGoesAwayLeavesTheRunHeadless) {
     int fds[2];
