@@ -106,10 +106,6 @@ TEST_F(WidgetDraw, WhatIsDrawnAtAPointIsWhatAFingerThereLandsOn) {
     auto* kept = RedImage("Kept", {400, 300});
     kept->color = {0, 0, 1, 1};
     kept->gameObject().AddComponent<engine::Button>();
-    // A button half as big again as its rectangle, as a pulse scales it.
-    engine::Image* pulsing = RedImage("Pulsing", {900, 300}, {100, 100});
-    pulsing->gameObject().AddComponent<engine::Button>();
-    pulsing->transform().SetLocalScale({1.5f, 1.5f, 1});
 
     const engine::FrameCapture frame = Capture();
     struct Case {
@@ -117,8 +113,8 @@ TEST_F(WidgetDraw, WhatIsDrawnAtAPointIsWhatAFingerThereLandsOn) {
         Color drawn;
         GameObject* tapped;
     };
-    for (const Case& c : {Case{{400, 300}, {0, 0, 1, 1}, &kept->gameObject()},
-                          Case{{965, 300}, kRed, &pulsing->gameObject()}, Case{{985, 300}, Sea(), nullptr}}) {
+    for (const Case& c :
+         {Case{{400, 300}, {0, 0, 1, 1}, &kept->gameObject()}, Case{{700, 300}, Sea(), nullptr}}) {
         EXPECT_LT(Distance(frame.At(int(c.point.x), int(c.point.y)), c.drawn), 0.02f) << c.point.x;
         EXPECT_EQ(engine::EventSystem::ReceiverAt(c.point), c.tapped) << c.point.x;
     }

@@ -50,7 +50,7 @@ GameObject* UIRaycaster::Hit(Vector2 screenPoint) {
     Refresh();
     for (auto it = backToFront_.rbegin(); it != backToFront_.rend(); ++it) {
         RectTransform* rect = it->Get();
-        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ShownRectangle().Contains(screenPoint))
+        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ScreenRectangle().Contains(screenPoint))
             continue;
         GameObject& object = rect->gameObject();
         if (CatchesFingers(object) && !SeenThrough(object)) return &object;

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 
-// Finds the widget a finger lands on: the topmost active object whose shown rectangle holds
+// Finds the widget a finger lands on: the topmost active object whose screen rectangle holds
 // the point and that catches fingers. Widgets lie in the order they are drawn (WidgetOrder).
 // What catches a finger:
 // - an interactable selectable (button, toggle, slider, input field), pointer-event bindings or

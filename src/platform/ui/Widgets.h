@@ -40,7 +40,8 @@ public:
     };
     ScreenRect ScreenRectangle() const;
     // The screen rectangle grown or shrunk about its pivot by the object's scale (a pulsing
-    // button): where the widget is drawn and where a finger lands on it.
+    // button): where the widget is drawn. Fingers land on the screen rectangle, where the
+    // scenes lay their widgets out side by side.
     ScreenRect ShownRectangle() const;
     // Screen pixels per unit of this widget's offsets: 1, or screen height / `manualHeight` under
     // a UI root.
@@ -100,7 +101,7 @@ enum class ImageFillMethod { Horizontal, Vertical, Radial90, Radial180, Radial36
 
 class Image : public Graphic {
 public:
-    std::string sprite;  // a sprite's name; empty: no picture
+    std::string sprite;        // a sprite's name; empty: no picture
     Vector2 spriteSize{0, 0};  // the picture's size in pixels, as the content gives it
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;

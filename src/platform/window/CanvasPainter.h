@@ -9,7 +9,7 @@ class RectTransform;
 class SpriteLibrary;
 
 // Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in the
-// order a finger finds them (WidgetOrder), at the rectangle it lands on (the shown rectangle).
+// order a finger finds them (WidgetOrder), at their shown rectangles.
 // Images with their sprite, colour and fill; texts; buttons, toggles and sliders in their state;
 // canvas groups' alpha multiplies down the tree.
 class CanvasPainter {
