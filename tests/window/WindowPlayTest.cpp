@@ -120,11 +120,11 @@ TEST_F(WindowPlay, AClickOnADebugMenuButtonRunsIt) {
     engine->StepFrames(1);
     const auto* button = engine::GUI::FindInLastPass(engine::GUI::Kind::Button, "Metrova");
     ASSERT_TRUE(button);
-    // The GUI counts from the upper left, as the desktop does.
-    Send({Mouse(SDL_MOUSEBUTTONDOWN, int(button->rect.x + button->rect.width / 2),
-                int(button->rect.y + button->rect.height / 2))});
-    Send({Mouse(SDL_MOUSEBUTTONUP, int(button->rect.x + button->rect.width / 2),
-                int(button->rect.y + button->rect.height / 2))});
+    // The GUI counts from the upper left, as the desktop does; its record is redone each pass.
+    const int x = int(button->rect.x + button->rect.width / 2),
+              y = int(button->rect.y + button->rect.height / 2);
+    Send({Mouse(SDL_MOUSEBUTTONDOWN, x, y)});
+    Send({Mouse(SDL_MOUSEBUTTONUP, x, y)});
     engine->StepFrames(1);
     EXPECT_EQ(host.debugMenuState(), CustomCode::CustomResourcesManager::DebugMenuState::Metrova);
 }
