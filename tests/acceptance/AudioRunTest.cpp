@@ -130,6 +130,7 @@ TEST(AudioRun, InAWindowTheMenuMusicIsHeardThroughTheDeviceAsRecorded) {
     const auto r = RunAppInWindow({"--seconds", "5", "--data-dir", data.path().string(), "--audio-out", wavFile},
                                   "xvfb-run -a");
     ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("info: Window: 1280x720, OpenGL"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("Audio: playing through the sound device (disk, 44100 Hz)"), std::string::npos)
         << r.output;
     const AudioRun run = ReadAudio(r, wavFile);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/system/Application.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
 #include "support/AdDeviceScope.h"
@@ -21,18 +22,48 @@ using engine::GameObject;
 // The game's own screens in a 1280x720 window: each widget is drawn in its screen rectangle.
 class GameScreens : public WindowTest {
 protected:
-    // The share of the widget's rectangle that changes when the widget is hidden: what of it
-    // was drawn by the widget itself.
-    double DrawnShare(const std::string& path) {
+    // What changes when the widget is hidden: the share of its rectangle (what the widget itself
+    // draws there: a round sprite leaves its corners) and the share of the screen outside it, a
+    // few pixels off its edges (none: it draws nowhere else).
+    struct Drawn {
+        double inside = 0, outside = 0;
+    };
+    Drawn DrawnOf(const std::string& path) {
         GameObject* object = GameObject::Find(path);
         EXPECT_TRUE(object) << path;
-        if (!object) return 0;
+        if (!object) return {};
         const auto rect = RectOf(path);
         const engine::FrameCapture shown = Capture();
         object->SetActive(false);
         const engine::FrameCapture hidden = Capture();
         object->SetActive(true);
-        return ShareChanged(shown, hidden, rect);
+        constexpr float kEdge = 2;
+        int inside = 0, outside = 0, all = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool changed = !(shown.At(x, y) == hidden.At(x, y));
+                const engine::Vector2 p{float(x) + 0.5f, float(y) + 0.5f};
+                if (rect.Contains(p)) {
+                    inside += changed;
+                    ++all;
+                } else if (!engine::RectTransform::ScreenRect{rect.min - engine::Vector2{kEdge, kEdge},
+                                                              rect.max + engine::Vector2{kEdge, kEdge}}
+                                .Contains(p)) {
+                    outside += changed;
+                }
+            }
+        const double screen = double(shown.width()) * shown.height();
+        return {all ? double(inside) / all : 0, outside / screen};
+    }
+    // The widget draws in its rectangle and only there, a good part of it (a text: its letters),
+    // and a finger at its centre presses what is drawn there.
+    void ExpectDrawnWhereTapped(const std::string& path, double share = 0.2, bool tapped = true) {
+        const Drawn drawn = DrawnOf(path);
+        EXPECT_GT(drawn.inside, share) << path;
+        EXPECT_EQ(drawn.outside, 0) << path;
+        if (tapped) {
+            EXPECT_EQ(engine::EventSystem::ReceiverAt(RectOf(path).center()), GameObject::Find(path)) << path;
+        }
     }
     static double ShareChanged(const engine::FrameCapture& a, const engine::FrameCapture& b,
                                const engine::RectTransform::ScreenRect& rect) {
@@ -48,18 +79,16 @@ protected:
         ASSERT_TRUE(StepUntil([] { return InScene("loading"); }));
         engine->StepFrames(1);  // its caption is translated in its first frame
         ASSERT_TRUE(InScene("loading"));
-        loadingCaption = DrawnShare("Canvas/Caption");
+        ExpectDrawnWhereTapped("Canvas/Caption", 0.02, false);
         ASSERT_TRUE(StepUntil([] { return InScene("Loca_1") && !EnemyShip::S().listTEnemyShips.empty(); }));
         engine->StepFrames(2);
     }
-    // Its background frames are the menu canvas's last children, so they draw over the rest (until
-    // their sprites are made, plain white over the whole menu); the daily bonus's panel opens at
-    // the first start of the day and the offer windows a second after the menu.
+    // The daily bonus's panel opens at the first start of the day, the offer windows a second
+    // after the menu, and the offers' input block stands over the whole menu until then.
     static void PutAwayWhatCoversTheMenu() {
-        for (const char* over : {"Canvas/Frames", "Canvas/DailyBonus", "OfferWindows"})
+        for (const char* over : {"Canvas/DailyBonus", "OfferWindows", "OfferBlock"})
             GameObject::Find(over)->SetActive(false);
     }
-    double loadingCaption = 0;
 };
 
 TEST_F(GameScreens, TheMenuLoadingBattleAndResultDrawTheirWidgetsWhereTheyAreTapped) {
@@ -67,20 +96,19 @@ TEST_F(GameScreens, TheMenuLoadingBattleAndResultDrawTheirWidgetsWhereTheyAreTap
     StartAppInWindow();
     ASSERT_TRUE(ReachMenu());
     PutAwayWhatCoversTheMenu();
-    for (const char* path : {"Canvas/Play", "Canvas/Money"}) EXPECT_GT(DrawnShare(path), 0.5) << path;
-    EXPECT_GT(DrawnShare("Canvas/Title"), 0.02);  // a text: its letters
+    ExpectDrawnWhereTapped("Canvas/Play");
+    ExpectDrawnWhereTapped("Canvas/Money", 0.2, false);
+    ExpectDrawnWhereTapped("Canvas/Title", 0.02, false);
     IntoBattle();
-    EXPECT_GT(loadingCaption, 0.02);
-    EXPECT_GT(DrawnShare("Canvas/Wheel"), 0.5);
+    ExpectDrawnWhereTapped("Canvas/Wheel");
     // The fire button shows once an enemy is near enough.
     DetectorTarget::S().OnEnemyNearEnough.Raise(EnemyShip::S().listTEnemyShips.front());
-    EXPECT_GT(DrawnShare("Canvas/Fire"), 0.5);
+    ExpectDrawnWhereTapped("Canvas/Fire");
     EnemyShip::S().actioDrown.Raise();
     ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }));
     engine->StepFrames(2);  // its texts are translated as they show
-    for (const char* path : {"Canvas/Result/Next", "Canvas/Result/DoubleGold"})
-        EXPECT_GT(DrawnShare(path), 0.5) << path;
-    EXPECT_GT(DrawnShare("Canvas/Result/Win"), 0.02);
+    for (const char* path : {"Canvas/Result/Next", "Canvas/Result/DoubleGold"}) ExpectDrawnWhereTapped(path);
+    ExpectDrawnWhereTapped("Canvas/Result/Win", 0.02, false);
 }
 
 TEST_F(GameScreens, TheRussianMenuShowsItsOwnTextsInTheTextRectangles) {

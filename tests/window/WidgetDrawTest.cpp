@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/gui/GUI.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/TextCache.h"
 
@@ -77,7 +78,8 @@ TEST_F(WidgetDraw, AnImageFillsItsRectangleOnlyAsFarAsItsFillAmountGoes) {
 
 TEST_F(WidgetDraw, ChildrenAndLaterSiblingsDrawOverAndCanvasGroupsFadeWhatIsUnderThem) {
     engine::Image* under = RedImage("Under", {400, 300});
-    auto* over = Widget("Over", {400, 300}, {100, 50}, &under->gameObject())->AddComponent<engine::Image>();
+    // In the middle of its parent: its anchors are fractions of the parent's rectangle.
+    auto* over = Widget("Over", {100, 50}, {100, 50}, &under->gameObject())->AddComponent<engine::Image>();
     over->color = {0, 0, 1, 1};
     engine::Image* later = RedImage("Later", {800, 300});
     EXPECT_EQ(Capture().At(400, 300), (Color{0, 0, 1, 1}));
@@ -91,6 +93,31 @@ TEST_F(WidgetDraw, ChildrenAndLaterSiblingsDrawOverAndCanvasGroupsFadeWhatIsUnde
     EXPECT_LT(Distance(Capture().At(800, 300), Sky()), 0.02f);
     under->gameObject().SetActive(false);  // nor does an inactive one, nor its children
     EXPECT_LT(Distance(Capture().At(400, 300), Sky()), 0.02f);
+}
+
+TEST_F(WidgetDraw, WhatIsDrawnAtAPointIsWhatAFingerThereLandsOn) {
+    // The fixture's canvas is kept across scenes; a scene's canvas made after it lies under it.
+    GameObject* keptCanvas = canvas;
+    engine::DontDestroyOnLoad(keptCanvas);
+    canvas = GameObject::Create("SceneCanvas");
+    canvas->AddComponent<engine::RectTransform>();
+    RedImage("Under", {400, 300})->gameObject().AddComponent<engine::Button>();
+    canvas = keptCanvas;
+    auto* kept = RedImage("Kept", {400, 300});
+    kept->color = {0, 0, 1, 1};
+    kept->gameObject().AddComponent<engine::Button>();
+
+    const engine::FrameCapture frame = Capture();
+    struct Case {
+        engine::Vector2 point;
+        Color drawn;
+        GameObject* tapped;
+    };
+    for (const Case& c :
+         {Case{{400, 300}, {0, 0, 1, 1}, &kept->gameObject()}, Case{{700, 300}, Sky(), nullptr}}) {
+        EXPECT_LT(Distance(frame.At(int(c.point.x), int(c.point.y)), c.drawn), 0.02f) << c.point.x;
+        EXPECT_EQ(engine::EventSystem::ReceiverAt(c.point), c.tapped) << c.point.x;
+    }
 }
 
 TEST_F(WidgetDraw, ButtonsTogglesAndSlidersShowTheirState) {

@@ -26,34 +26,6 @@ protected:
         WindowTest::SetUp();
         ASSERT_TRUE(OpenWindow());
     }
-    // Puts the events in the window's queue and runs a frame after them.
-    void Send(std::initializer_list<SDL_Event> events) {
-        // The virtual display's own pointer (it rests mid-screen) is not part of these tests.
-        SDL_PumpEvents();
-        SDL_FlushEvent(SDL_MOUSEMOTION);
-        for (SDL_Event e : events) SDL_PushEvent(&e);
-        window->PumpEvents();
-        engine->StepFrames(1);
-    }
-    static SDL_Event Mouse(Uint32 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.x = x;
-            e.motion.y = y;
-        } else {
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.x = x;
-            e.button.y = y;
-        }
-        return e;
-    }
-    static SDL_Event Key(Uint32 type, SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.sym = key;
-        return e;
-    }
     static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event e{};
         e.type = type;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -86,48 +87,46 @@ protected:
     testing_support::TempDir dir;
 };
 
-// Each screen's widgets at their rectangles on a 1280x720 screen (pixels from the lower left),
-// as the scenes lay them out: the menu's under its UI root, the battle's in screen pixels.
+// Each screen is drawn into its screenshot at the window's size: the menu (its offer window up
+// once the offers' input block has gone), the battle's controls on both sides of the sea, the
+// result over the battle. Where each widget lies is the in-process tests' business (GameScreens).
 TEST_F(WindowRun, TheMenuTheBattleAndItsResultAreDrawnInTheirScreenshots) {
-    struct Rect {
-        const char* what;
-        int x0, y0, x1, y1;
-    };
     struct Case {
         std::string name;
         std::vector<std::string> args;
-        std::vector<Rect> widgets;
+        bool seaShows;
     };
     const Case cases[] = {
-        {"menu",
-         {"--fast", "--seconds", "0.5"},
-         {{"Play", 528, 366, 752, 422}, {"wallet", 978, 599, 1158, 650}}},
-        {"battle",
-         {"--fast", "--scene", "Loca_1", "--seconds", "20"},
-         {{"wheel", 80, 80, 440, 440}, {"sail", 950, 90, 1170, 310}}},
-        {"result",
-         {"--fast", "--autoplay", "--battles", "1", "--ads", "none"},
-         {{"Next", 690, 10, 1090, 110}, {"DoubleGold", 440, 130, 840, 230}}},
+        {"menu", {"--fast", "--seconds", "7"}, false},
+        {"battle", {"--fast", "--scene", "Loca_1", "--seconds", "20"}, true},
+        {"result", {"--fast", "--autoplay", "--battles", "1", "--ads", "none"}, true},
     };
+    std::vector<std::unique_ptr<Png>> shots;
     for (const Case& c : cases) {
         Run(c.args, c.name);
-        const Png shot(Shot(c.name));
+        const Png& shot = *shots.emplace_back(std::make_unique<Png>(Shot(c.name)));
         ASSERT_TRUE(shot.ok()) << c.name;
         EXPECT_EQ(shot.width(), 1280);
         EXPECT_EQ(shot.height(), 720);
-        for (const Rect& r : c.widgets)
-            EXPECT_GT(shot.ShareNotSky(r.x0 + 4, r.y0 + 4, r.x1 - 4, r.y1 - 4), 0.9)
-                << c.name << ": " << r.what;
         EXPECT_GT(shot.ShareNotSky(0, 0, 1280, 720), 0.05) << c.name;
-        EXPECT_LT(shot.ShareNotSky(0, 0, 1280, 720), 1.0) << c.name;  // the sky shows somewhere
+        if (c.seaShows) {
+            EXPECT_LT(shot.ShareNotSky(0, 0, 1280, 720), 0.9) << c.name;
+        }
     }
+    // The wheel on the left, the sail on the right.
+    EXPECT_GT(shots[1]->ShareNotSky(0, 0, 640, 720), 0.05);
+    EXPECT_GT(shots[1]->ShareNotSky(640, 0, 1280, 720), 0.05);
+    for (std::size_t i = 0; i < shots.size(); ++i)
+        for (std::size_t j = i + 1; j < shots.size(); ++j)
+            EXPECT_GT(shots[i]->ShareDiffering(*shots[j], 0, 0, 1280, 720), 0.05) << i << " " << j;
 }
 
 TEST_F(WindowRun, TheRussianMenuShowsOtherTextsThanTheEnglishOne) {
-    // Three seconds in, the starter pack's offer window stands over the menu with its button's
-    // text in the device's language, dark on its light window.
-    Run({"--fast", "--seconds", "3"}, "english");
-    Run({"--fast", "--seconds", "3", "--language", "Russian"}, "russian");
+    // Seven seconds in, the offers' input block has gone and the starter pack's offer window
+    // stands over the menu with its button's text in the device's language, dark on its light
+    // window.
+    Run({"--fast", "--seconds", "7"}, "english");
+    Run({"--fast", "--seconds", "7", "--language", "Russian"}, "russian");
     const Png english(Shot("english")), russian(Shot("russian"));
     ASSERT_TRUE(english.ok() && russian.ok());
     EXPECT_GT(russian.ShareDark(380, 170, 900, 275), 0.02);
@@ -135,23 +134,27 @@ TEST_F(WindowRun, TheRussianMenuShowsOtherTextsThanTheEnglishOne) {
     EXPECT_GT(russian.ShareDiffering(english, 380, 170, 900, 275), 0.05);
 }
 
-// The lines of a run's log, without those about the window.
+// The lines of a run's log, without those about the window and the sound device it opens.
 std::vector<std::string> GameLines(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
-        if (line.find(": Window: ") == std::string::npos) lines.push_back(line);
+        if (line.find(": Window: ") == std::string::npos && line.find(": Audio: ") == std::string::npos)
+            lines.push_back(line);
     return lines;
 }
 
 TEST_F(WindowRun, TheWindowChangesNoResultOfASeededRun) {
     const std::vector<std::string> args{"--autoplay", "--battles", "1",        "--fast",     "--seed",
                                         "5",          "--screen",  "1280x720", "--data-dir", ""};
-    const AppResult windowed = RunAppInWindow(args);
+    // A sound device of SDL's own, so that no sound library talks to the log.
+    const AppResult windowed = RunAppInWindow(args, "env SDL_AUDIODRIVER=dummy");
     const AppResult headless = RunApp(args);
     ASSERT_EQ(windowed.exitCode, 0);
     ASSERT_EQ(headless.exitCode, 0);
     EXPECT_NE(windowed.output.find("info: Window: 1280x720, OpenGL"), std::string::npos);
+    EXPECT_NE(windowed.output.find("info: Audio: playing through the sound device (dummy"),
+              std::string::npos);
     EXPECT_NE(headless.output.find("info: Window: none, the run is headless (--headless)"),
               std::string::npos);
     EXPECT_NE(headless.output.find("Autoplay: battle 1 "), std::string::npos);
@@ -163,6 +166,25 @@ TEST_F(WindowRun, AScreenshotThatCannotBeWrittenIsABadOption) {
                              std::vector<std::string>{"--screenshot", Shot("x"), "--headless"}}) {
         const AppResult result = RunAppInWindow(args);
         EXPECT_EQ(result.exitCode, 2) << result.output;
+    }
+}
+
+TEST_F(WindowRun, WithoutAGlContextTheRunSaysWhyAndGoesOnHeadless) {
+    struct Case {
+        std::string prefix, why;
+    };
+    for (const Case& c :
+         {Case{"env SDL_VIDEODRIVER=dummy", "not available in current SDL video driver (dummy)"},
+          Case{"xvfb-run -a -s '-extension GLX -screen 0 1280x720x24'", "GLX is not supported"}}) {
+        const AppResult result = RunAppInWindow(
+            {"--fast", "--seconds", "2", "--data-dir", (dir.path() / "nogl").string()}, c.prefix);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        const auto line = result.output.find("info: Window: none, the run is headless (no window: ");
+        ASSERT_NE(line, std::string::npos) << result.output;
+        EXPECT_NE(result.output.substr(line, result.output.find('\n', line) - line).find(c.why),
+                  std::string::npos)
+            << result.output;
+        EXPECT_NE(result.output.find("info: Scene loaded: menu (1)"), std::string::npos) << result.output;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/system/Application.h"
 #include "platform/worlddraw/WorldLook.h"
 #include "scenes/GameScenes.h"
 
@@ -18,7 +19,7 @@ void WindowTest::TearDown() {
 bool WindowTest::OpenWindow(int width, int height) {
     window.reset();
     StartEngine();
-    windowOptions.assetsDir = NB_ASSETS_DIR;
+    windowOptions.assetsDir = options.assetsDir;
     windowOptions.width = width;
     windowOptions.height = height;
     window = engine::Presenter::Open(windowOptions);
@@ -42,6 +43,48 @@ bool WindowTest::ReachMenu() {
 
 engine::FrameCapture WindowTest::Capture() { return window->DrawAndCapture(); }
 
+void WindowTest::Send(std::initializer_list<SDL_Event> events) {
+    // The virtual display's own pointer (it rests mid-screen) is not part of these tests.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_MOUSEMOTION);
+    for (SDL_Event e : events) SDL_PushEvent(&e);
+    window->PumpEvents();
+    engine->StepFrames(1);
+}
+
+SDL_Event WindowTest::Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    return e;
+}
+
+SDL_Event WindowTest::Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event WindowTest::MouseAt(Uint32 type, engine::Vector2 screenPoint) {
+    return Mouse(type, static_cast<int>(screenPoint.x),
+                 engine::Screen::height() - static_cast<int>(screenPoint.y));
+}
+
+void WindowTest::MouseDrag(const std::vector<engine::Vector2>& screenPoints) {
+    Send({MouseAt(SDL_MOUSEBUTTONDOWN, screenPoints.front())});
+    for (std::size_t i = 1; i < screenPoints.size(); ++i) Send({MouseAt(SDL_MOUSEMOTION, screenPoints[i])});
+    Send({MouseAt(SDL_MOUSEBUTTONUP, screenPoints.back())});
+    engine->StepFrames(1);
+}
+
 double WindowTest::ShareDiffering(const engine::FrameCapture& frame,
                                   const engine::RectTransform::ScreenRect& rect, engine::Color colour) {
     constexpr int kInset = 3;
@@ -61,7 +104,7 @@ engine::RectTransform::ScreenRect WindowTest::RectOf(const std::string& path) {
     const engine::GameObject* object = engine::GameObject::Find(path);
     EXPECT_TRUE(object) << path;
     const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    return rect ? rect->ScreenRectangle() : engine::RectTransform::ScreenRect{};
+    return rect ? rect->ShownRectangle() : engine::RectTransform::ScreenRect{};
 }
 
 }  // namespace testing_support

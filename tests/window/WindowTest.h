@@ -1,6 +1,10 @@
 #pragma once
+#include <SDL.h>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/math/Color.h"
 #include "platform/ui/Widgets.h"
@@ -23,11 +27,24 @@ protected:
     // Draws the frame as it stands and reads it back.
     engine::FrameCapture Capture();
 
+    // Puts the events in the window's queue, as the desktop does, and runs a frame after them.
+    void Send(std::initializer_list<SDL_Event> events);
+    // The left mouse button (or the pointer while it is held) at a point in the window, counted
+    // from its upper left as the desktop counts.
+    static SDL_Event Mouse(Uint32 type, int x, int y);
+    // The same at a screen point (pixels from the lower left, as the engine counts).
+    static SDL_Event MouseAt(Uint32 type, engine::Vector2 screenPoint);
+    static SDL_Event Key(Uint32 type, SDL_Keycode key);
+    // The left button pressed at the first screen point (pixels from the lower left), moved on
+    // to the others a frame each and released at the last.
+    void MouseDrag(const std::vector<engine::Vector2>& screenPoints);
+    void MouseClick(engine::Vector2 screenPoint) { MouseDrag({screenPoint}); }
+
     // The share of the pixels inside `rect` (shrunk by a few pixels at each edge) that differ
     // from `colour` by more than a little.
     static double ShareDiffering(const engine::FrameCapture& frame,
                                  const engine::RectTransform::ScreenRect& rect, engine::Color colour);
-    // The widget's rectangle on the screen.
+    // The widget's rectangle on the screen, as it is shown.
     static engine::RectTransform::ScreenRect RectOf(const std::string& path);
 
     engine::PresenterOptions windowOptions;

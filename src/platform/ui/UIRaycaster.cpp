@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
@@ -41,16 +42,15 @@ void UIRaycaster::Refresh() {
     if (epoch_ == world.lookupEpoch()) return;
     epoch_ = world.lookupEpoch();
     backToFront_.clear();
-    for (const auto& object : world.objects())
-        if (!object->destroyed() && !object->transform().parent()) CollectRects(*object, backToFront_);
+    WidgetOrder::Roots(roots_);
+    for (GameObject* root : roots_) CollectRects(*root, backToFront_);
 }
 
 GameObject* UIRaycaster::Hit(Vector2 screenPoint) {
     Refresh();
     for (auto it = backToFront_.rbegin(); it != backToFront_.rend(); ++it) {
         RectTransform* rect = it->Get();
-        if (!rect || !rect->gameObject().activeInHierarchy() ||
-            !rect->ScreenRectangle().Contains(screenPoint))
+        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ScreenRectangle().Contains(screenPoint))
             continue;
         GameObject& object = rect->gameObject();
         if (CatchesFingers(object) && !SeenThrough(object)) return &object;

@@ -12,9 +12,8 @@ class GameObject;
 class RectTransform;
 
 // Finds the widget a finger lands on: the topmost active object whose screen rectangle holds
-// the point and that catches fingers. Widgets lie in the order they are drawn: the scene roots
-// in the order they were made, every object over its parent and later siblings over earlier
-// ones. What catches a finger:
+// the point and that catches fingers. Widgets lie in the order they are drawn (WidgetOrder).
+// What catches a finger:
 // - an interactable selectable (button, toggle, slider, input field), pointer-event bindings or
 //   a drag handler, which take pointer events;
 // - an image with `raycastTarget` on, which blocks what lies behind it (a panel, the offer
@@ -34,6 +33,7 @@ private:
     void Refresh();
 
     std::vector<Ref<RectTransform>> backToFront_;
+    std::vector<GameObject*> roots_;  // reused from refresh to refresh
     std::optional<std::uint64_t> epoch_;
 };
 

@@ -45,6 +45,18 @@ RectTransform::ScreenRect RectTransform::ScreenRectangle() const {
             {parent.min.x + anchorMax.x * size.x + high.x, parent.min.y + anchorMax.y * size.y + high.y}};
 }
 
+RectTransform::ScreenRect RectTransform::ShownRectangle() const {
+    const ScreenRect laidOut = ScreenRectangle();
+    const Vector2 at{laidOut.min.x + (laidOut.max.x - laidOut.min.x) * pivot.x,
+                     laidOut.min.y + (laidOut.max.y - laidOut.min.y) * pivot.y};
+    const Vector3 scale = transform().lossyScale();
+    const auto scaled = [&](Vector2 p) {
+        return Vector2{at.x + (p.x - at.x) * scale.x, at.y + (p.y - at.y) * scale.y};
+    };
+    const Vector2 a = scaled(laidOut.min), b = scaled(laidOut.max);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 void RectTransform::SetOffsetMin(Vector2 corner) {
     const Vector2 max = offsetMax();
     sizeDelta = max - corner;

@@ -39,6 +39,10 @@ public:
         Vector2 center() const { return (min + max) * 0.5f; }
     };
     ScreenRect ScreenRectangle() const;
+    // The screen rectangle grown or shrunk about its pivot by the object's scale (a pulsing
+    // button): where the widget is drawn. Fingers land on the screen rectangle, where the
+    // scenes lay their widgets out side by side.
+    ScreenRect ShownRectangle() const;
     // Screen pixels per unit of this widget's offsets: 1, or screen height / `manualHeight` under
     // a UI root.
     float UnitScale() const;

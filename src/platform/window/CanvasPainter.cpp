@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
-#include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/Painter.h"
 #include "platform/window/SpriteLibrary.h"
@@ -39,28 +39,11 @@ Color StateTint(const GameObject& object, const Box& box) {
     return Pressed(box) ? kPressed : Color::White();
 }
 
-// The box grown or shrunk about `pivot` by the object's scale.
-Box Scaled(const Box& box, Vector2 pivot, Vector3 scale) {
-    const auto at = [&](Vector2 p) {
-        return Vector2{pivot.x + (p.x - pivot.x) * scale.x, pivot.y + (p.y - pivot.y) * scale.y};
-    };
-    const Vector2 a = at(box.min), b = at(box.max);
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
-
 }  // namespace
 
 void CanvasPainter::Paint() {
-    kept_.clear();
-    for (const auto& object : World::Get().objects()) {
-        if (object->destroyed() || object->transform().parent()) continue;
-        if (object->sceneHandle() == World::kPersistentScene) {
-            kept_.push_back(object.get());
-            continue;
-        }
-        Visit(*object, 1);
-    }
-    for (const GameObject* object : kept_) Visit(*object, 1);
+    WidgetOrder::Roots(roots_);
+    for (const GameObject* object : roots_) Visit(*object, 1);
     painter_.SetTurn({0, 0}, 0);
 }
 
@@ -74,16 +57,14 @@ void CanvasPainter::Visit(const GameObject& object, float alpha) {
 }
 
 void CanvasPainter::PaintWidgets(const GameObject& object, const RectTransform& rect, float alpha) {
-    const Box laidOut = rect.ScreenRectangle();
-    const Vector2 pivot{laidOut.min.x + (laidOut.max.x - laidOut.min.x) * rect.pivot.x,
-                        laidOut.min.y + (laidOut.max.y - laidOut.min.y) * rect.pivot.y};
-    const Box box = Scaled(laidOut, pivot, object.transform().lossyScale());
+    const Box box = rect.ShownRectangle();
     const Vector2 size = box.max - box.min;
+    const Vector2 pivot{box.min.x + size.x * rect.pivot.x, box.min.y + size.y * rect.pivot.y};
     painter_.SetTurn(pivot, object.transform().eulerAngles().z);
     const auto shown = [](const Component* c) { return c && c->enabled(); };
     if (const auto* image = object.GetComponent<Image>(); shown(image)) {
         const GlTexture* picture = image->sprite.empty() ? nullptr : sprites_.Sprite(image->sprite);
-        const Color tint = Multiply(image->color, StateTint(object, laidOut));
+        const Color tint = Multiply(image->color, StateTint(object, box));
         painter_.Picture(box, picture, Faded(tint, alpha), image->fillMethod, image->fillAmount);
     }
     if (const auto* slider = object.GetComponent<Slider>(); shown(slider)) {

@@ -8,10 +8,10 @@ class Painter;
 class RectTransform;
 class SpriteLibrary;
 
-// Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in
-// hierarchy order (children over their parent, later siblings over earlier ones), the canvases
-// kept across scenes over those of the scene. Images with their sprite, colour and fill; texts;
-// buttons, toggles and sliders in their state; canvas groups' alpha multiplies down the tree.
+// Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in the
+// order a finger finds them (WidgetOrder), at their shown rectangles.
+// Images with their sprite, colour and fill; texts; buttons, toggles and sliders in their state;
+// canvas groups' alpha multiplies down the tree.
 class CanvasPainter {
 public:
     CanvasPainter(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
@@ -23,7 +23,7 @@ private:
 
     Painter& painter_;
     SpriteLibrary& sprites_;
-    std::vector<const GameObject*> kept_;  // reused from frame to frame
+    std::vector<GameObject*> roots_;  // reused from frame to frame
 };
 
 }  // namespace engine
