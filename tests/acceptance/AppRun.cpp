@@ -34,6 +34,11 @@ AppResult RunApp(const std::vector<std::string>& args) {
 
 AppResult RunAppInWindow(const std::vector<std::string>& args, const std::string& prefix) {
     std::string command = prefix + (prefix.empty() ? "" : " ") + Quote(NB_APP_PATH);
+    // A run with a window unloads the GL driver as it closes the window, so what the driver keeps
+    // to the end is reported from an unknown module that no suppression can name: sanitizer builds
+    // keep their memory checks there, without the leak check.
+    if (std::find(args.begin(), args.end(), "--headless") == args.end())
+        command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" " + command;
     // Unless a test names its own server, the game's servers are a closed port on this machine:
     // no run reaches out for the remote configuration or the network date.
     if (std::find(args.begin(), args.end(), "--server") == args.end())
