@@ -5,6 +5,7 @@
 
 #include "GameWorldTest.h"
 #include "battle/CannonBallController.h"
+#include "battle/EnemyCanvasHP.h"
 #include "battle/EnemyShip.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Transform.h"
@@ -125,6 +126,38 @@ TEST_F(WorldScreensTest, ABattleShowsItsEngagedEnemiesWhereTheCameraProjectsThem
         EXPECT_TRUE(SeaOrSky(pixel)) << pixel.r << " " << pixel.g << " " << pixel.b;
         EXPECT_FALSE(OnColours(pixel, seen[i].colours));
     }
+}
+
+// A hit enemy's health bar above its masts, half full: its fill's colour on the filled half, the
+// black back on the other, where the camera projects them.
+TEST_F(WorldScreensTest, AHitEnemyShowsItsHealthBarAboveItsMasts) {
+    ASSERT_NO_FATAL_FAILURE(IntoBattle());
+    const std::vector<GameObject*> enemies = EnemiesAhead();
+    engine->StepFrames(20);
+    int shown = 0;
+    for (GameObject* enemy : enemies) {
+        auto* bar = enemy->transform().root().gameObject().GetComponentInChildren<EnemyCanvasHP>();
+        ASSERT_NE(bar, nullptr);
+        bar->ShowHP(0.5f);
+    }
+    engine->StepFrames(25);  // faded in
+    Draw();
+    SaveScreenshot("health_bars");
+    for (GameObject* enemy : enemies) {
+        auto* bar = enemy->transform().root().gameObject().GetComponentInChildren<EnemyCanvasHP>();
+        const engine::Transform* fill = bar->transform().Find("Fill");
+        ASSERT_NE(fill, nullptr);
+        Color filled, empty;
+        if (!PixelAt(fill->TransformPoint({-0.25f, 0, 0}), filled) ||
+            !PixelAt(fill->TransformPoint({0.25f, 0, 0}), empty))
+            continue;
+        ++shown;
+        EXPECT_TRUE(filled.r > 0.3f && filled.g > 0.3f && filled.b < filled.r - 0.15f)
+            << "half way from red to green: " << filled.r << " " << filled.g << " " << filled.b;
+        EXPECT_TRUE(empty.r < 0.25f && empty.g < 0.25f && empty.b < 0.3f)
+            << "the black back: " << empty.r << " " << empty.g << " " << empty.b;
+    }
+    EXPECT_GE(shown, 1);
 }
 
 // A broadside in flight: every ball that shows is drawn in the ball's colours where the camera

@@ -18,6 +18,7 @@
 #include "platform/window/QuadBatch.h"
 #include "platform/window/SpriteLibrary.h"
 #include "platform/window/TextCache.h"
+#include "platform/window/WorldTexts.h"
 #include "platform/worlddraw/WorldRenderer.h"
 
 namespace engine {
@@ -69,6 +70,7 @@ Presenter::Presenter(PresenterOptions options, std::unique_ptr<GlWindow> window)
       gui_(std::make_unique<GuiPainter>(*painter_, *sprites_, options_.assetsDir + "/Resources/Image")) {
     window_->DrawableSize(width_, height_);
     SetDeviceScreen(width_, height_);
+    world_->SetTextSource(WorldTexts(*texts_));
     if (!world_->error().empty()) Debug::LogError("Window: the world cannot be drawn: " + world_->error());
 }
 

@@ -89,6 +89,8 @@ void WorldRenderer::Draw(int width, int height) {
         queue_.clear();
         QueueMeshes(view);
         QueueSprites(view);
+        QueueImages(view);
+        QueueTexts(view);
         shader_.Begin(view, look_);
         Submit();
     }
@@ -124,7 +126,6 @@ void WorldRenderer::QueueMeshes(const CameraView& view) {
 }
 
 void WorldRenderer::QueueSprites(const CameraView& view) {
-    constexpr float kQuadRadius = 0.7072f;  // half the diagonal of the unit square
     for (const Ref<SpriteRenderer>& ref : drawables_.sprites()) {
         SpriteRenderer* renderer = ref.Get();
         if (!renderer || !renderer->isActiveAndEnabled() || renderer->sprite.empty() ||
@@ -132,10 +133,50 @@ void WorldRenderer::QueueSprites(const CameraView& view) {
             continue;
         const unsigned texture = textures_.Sprite(renderer->sprite);
         const Transform& t = renderer->transform();
-        const Vector3 scale = t.lossyScale();
-        if (!texture || !view.Sees(t.position(), kQuadRadius * LargestAxis(scale))) continue;
-        queue_.push_back({true, quad_.get(), texture, Placed(t, scale, renderer->color)});
+        if (texture) QueueQuad(view, t, t.lossyScale(), {0, 0, 0}, texture, renderer->color);
     }
+}
+
+// A horizontal fill keeps the quad's part from its left edge (local -X) to the filled fraction.
+void WorldRenderer::QueueImages(const CameraView& view) {
+    for (const Ref<Image>& ref : drawables_.images()) {
+        Image* image = ref.Get();
+        if (!image || !image->isActiveAndEnabled() || image->color.a <= 0) continue;
+        const float fill =
+            image->fillMethod == ImageFillMethod::Horizontal ? std::clamp(image->fillAmount, 0.0f, 1.0f) : 1;
+        if (fill <= 0) continue;
+        const unsigned texture = image->sprite.empty() ? textures_.white() : textures_.Sprite(image->sprite);
+        if (!texture) continue;
+        const Transform& t = image->transform();
+        const Vector3 scale = t.lossyScale();
+        QueueQuad(view, t, {scale.x * fill, scale.y, scale.z}, {(fill - 1) * 0.5f, 0, 0}, texture,
+                  image->color);
+    }
+}
+
+// Rasterised rows run from the top: the quad is turned upside down (a negative height) to match.
+void WorldRenderer::QueueTexts(const CameraView& view) {
+    if (!textSource_) return;
+    for (const Ref<Text>& ref : drawables_.texts()) {
+        Text* text = ref.Get();
+        if (!text || !text->isActiveAndEnabled() || text->text.empty() || text->color.a <= 0) continue;
+        const WorldTextImage image = textSource_(text->text, text->fontSize);
+        if (!image.texture || image.height <= 0) continue;
+        const auto lines = static_cast<float>(1 + std::count(text->text.begin(), text->text.end(), '\n'));
+        const float width = lines * static_cast<float>(image.width) / static_cast<float>(image.height);
+        const Transform& t = text->transform();
+        QueueQuad(view, t, Times(t.lossyScale(), {width, -lines, 1}), {0, 0, 0}, image.texture, text->color);
+    }
+}
+
+void WorldRenderer::QueueQuad(const CameraView& view, const Transform& t, Vector3 scale, Vector3 centre,
+                              unsigned texture, Color tint) {
+    constexpr float kQuadRadius = 0.7072f;  // half the diagonal of the unit square
+    const Vector3 middle = t.TransformPoint(centre);
+    if (!view.Sees(middle, kQuadRadius * LargestAxis(scale))) return;
+    DrawInstance instance = Placed(t, scale, tint);
+    instance.position = middle;
+    queue_.push_back({true, quad_.get(), texture, instance});
 }
 
 void WorldRenderer::QueueStandIns(const GameObject& object) {
@@ -156,7 +197,8 @@ void WorldRenderer::QueueStandIns(const GameObject& object) {
 // One draw call per mesh and image: the queue sorted so that the copies of each lie together,
 // the models first and then the sprites, blended over them without writing depth.
 void WorldRenderer::Submit() {
-    std::sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
+    // Stable: blended quads of one image keep their creation order (a bar's fill over its back).
+    std::stable_sort(queue_.begin(), queue_.end(), [](const Queued& a, const Queued& b) {
         return std::tie(a.sprite, a.mesh, a.texture) < std::tie(b.sprite, b.mesh, b.texture);
     });
     UploadInstances();
