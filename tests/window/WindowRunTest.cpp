@@ -135,12 +135,20 @@ TEST_F(WindowRun, TheRussianMenuShowsOtherTextsThanTheEnglishOne) {
 }
 
 // The lines of a run's log, without those about the window and the sound device it opens.
+// A refused connection's error names how long the attempt took, which is the machine's, not the game's.
+std::string WithoutConnectTime(std::string line) {
+    const auto after = line.find(" after ");
+    const auto ms = after == std::string::npos ? std::string::npos : line.find(" ms", after);
+    if (ms != std::string::npos) line.replace(after, ms - after, " after N");
+    return line;
+}
+
 std::vector<std::string> GameLines(const std::string& output) {
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);)
         if (line.find(": Window: ") == std::string::npos && line.find(": Audio: ") == std::string::npos)
-            lines.push_back(line);
+            lines.push_back(WithoutConnectTime(line));
     return lines;
 }
 
