@@ -80,21 +80,25 @@ void BodyEntry::Build(btDiscreteDynamicsWorld& world, std::vector<ColliderEntry*
     if (kinematic)
         body_->setCollisionFlags(body_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body_->setUserPointer(this);
-    world.addRigidBody(body_.get());
+    // Nothing can touch a body without solid colliders, and no query finds it: it stays out of the
+    // world, whose broadphase would track it every step for nothing, and moves in Integrate.
+    inWorld_ = !parts_.empty();
+    if (inWorld_) world.addRigidBody(body_.get());
     // Never asleep; kinematic ones, which Bullet files as static, would otherwise not move.
     body_->forceActivationState(DISABLE_DEACTIVATION);
     RecordPose();
 }
 
 void BodyEntry::Teardown(btDiscreteDynamicsWorld& world) {
-    if (body_) world.removeRigidBody(body_.get());
+    if (body_ && inWorld_) world.removeRigidBody(body_.get());
+    inWorld_ = false;
     body_.reset();
     shape_.reset();
     parts_.clear();
 }
 
 void BodyEntry::Readd(btDiscreteDynamicsWorld& world) {
-    if (!body_) return;
+    if (!body_ || !inWorld_) return;
     world.removeRigidBody(body_.get());
     world.addRigidBody(body_.get());
     body_->forceActivationState(DISABLE_DEACTIVATION);
@@ -111,11 +115,19 @@ void BodyEntry::SyncPose(btCollisionWorld& world, bool bounds) {
         body_->setCenterOfMassTransform(EnginePose() * principal_);
         RecordPose();
     }
-    if (bounds) world.updateSingleAabb(body_.get());
+    if (bounds && inWorld_) world.updateSingleAabb(body_.get());
 }
 
 void BodyEntry::UpdateBounds(btCollisionWorld& world) {
-    if (body_) world.updateSingleAabb(body_.get());
+    if (body_ && inWorld_) world.updateSingleAabb(body_.get());
+}
+
+void BodyEntry::Integrate(float dt) {
+    if (!body_ || inWorld_ || rigidbody.isKinematic()) return;
+    // What the world's step does with a body that has no contacts.
+    btTransform moved;
+    body_->predictIntegratedTransform(dt, moved);
+    body_->proceedToTransform(moved);
 }
 
 void BodyEntry::PushMotion(float dt, Vector3 gravity) {

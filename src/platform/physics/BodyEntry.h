@@ -38,6 +38,8 @@ public:
     void UpdateBounds(btCollisionWorld& world);
     // Before a step: pending moves and forces, gravity and drag, into Bullet's velocities.
     void PushMotion(float dt, Vector3 gravity);
+    // After a step of the world that took a step of `dt`: moves a body that is not in it.
+    void Integrate(float dt);
     // After a step.
     void WritePose();
     void RecordPose();
@@ -70,6 +72,7 @@ private:
     Quaternion lastRotation_;
     std::uint64_t posedAt_ = 0;  // the Transform clock when the body and its Transform last agreed
     bool moved_ = false;         // MovePosition/MoveRotation placed it in this step
+    bool inWorld_ = false;       // added to Bullet's world: it has solid colliders
 };
 
 }  // namespace engine

@@ -203,7 +203,10 @@ void PhysicsWorld::Step() {
     const std::vector<BodyEntry*>& bodies = Walk().bodies;
     for (BodyEntry* b : bodies) b->PushMotion(dt, gravity_);
     // A step computes every object's bounds, then moves the bodies away from theirs.
-    if (world_->stepSimulation(dt, 1, dt) == 0) world_->updateAabbs();
+    if (world_->stepSimulation(dt, 1, dt) == 0)
+        world_->updateAabbs();
+    else
+        for (BodyEntry* b : bodies) b->Integrate(dt);
     boundsBehind_ = true;
     // Poses are recorded once all are written: a body's Transform may sit below another's.
     for (BodyEntry* b : bodies) b->WritePose();

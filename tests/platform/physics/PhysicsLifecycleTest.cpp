@@ -105,3 +105,38 @@ TEST_F(PhysicsTest, RigidbodyAddedAtRunTimeTakesOverExistingColliders) {
 }
 
 }  // namespace
+
+// A body without colliders flies as one with them would (nothing is near either), a query runs
+// while it is in the air, and it lands once it is given a collider.
+TEST_F(PhysicsTest, ABodyWithoutCollidersMovesLikeOneWithThemUntilItGetsOne) {
+    GameObject* ground = Spawn("ground", {0, -20, 0});
+    AddBox(ground, {1000, 1, 1000});
+    std::vector<GameObject*> flyers;
+    for (const bool solid : {false, true}) {
+        GameObject* o = Spawn(solid ? "solid" : "bare", {solid ? 50.0f : -50.0f, 10, 0});
+        if (solid) o->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        Rigidbody* rb = AddBody(o);
+        rb->SetDrag(0.3f);
+        rb->SetAngularDrag(0.1f);
+        rb->SetVelocity({0, 6, 4});
+        rb->SetAngularVelocity({0, 1.5f, 0});
+        flyers.push_back(o);
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        StepFixed(1);
+        EXPECT_FALSE(HitsSomethingDown(flyers[0]->transform().position() + Vector3{0, 1, 0}, "bare"));
+    }
+    const Transform& bare = flyers[0]->transform();
+    const Transform& solid = flyers[1]->transform();
+    EXPECT_NEAR(bare.position().x, -50, 1e-4f);
+    EXPECT_NEAR(bare.position().y, solid.position().y, 1e-4f);
+    EXPECT_NEAR(bare.position().z, solid.position().z, 1e-4f);
+    EXPECT_GT(bare.position().z, 2.5f) << "it flew";
+    EXPECT_NEAR(Quaternion::Angle(bare.rotation(), solid.rotation()), 0, 1e-2f);
+    EXPECT_GT(Quaternion::Angle(bare.rotation(), Quaternion::Identity()), 30.0f) << "it turned";
+
+    flyers[0]->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    StepFixed(200);
+    EXPECT_NEAR(bare.position().y, solid.position().y, 0.05f);
+    EXPECT_NEAR(bare.position().y, -19, 0.1f) << "both rest on the ground";
+}
