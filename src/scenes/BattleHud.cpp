@@ -18,7 +18,7 @@ using engine::Ref;
 constexpr engine::Vector2 kTopCentre{0.5f, 1}, kTopRight{1, 1};
 
 // The result stands on its own panel in the middle of the screen, narrow enough for a 4:3
-// screen; its counters, each with its caption, run down the panel over the experience bar and
+// screen; its counters, each with its caption, run down the panel above the experience bar and
 // the buttons.
 constexpr engine::Vector2 kResultPanelPlace{0, -60}, kResultPanelSize{1000, 860};
 constexpr float kFirstCounterY = 180, kCounterStep = 46;
@@ -104,8 +104,8 @@ void BuildCounters(GameObject& result, ScoreResult& score) {
     score.ExperienceScaler = Fill("ExperienceFill", result, {0, y}, "bar_experience");
 }
 
-// The menu shows its way to the menu in the pause and with the result, so it stands beside the
-// result's panel, not in it: on it, beside the continue button, while the result shows.
+// The menu shows its way to the menu in the pause and with the result, so it is the canvas's, not
+// the result's; with the result it lies on the result's panel, beside Next.
 void BuildMenuButton(GameObject& canvas, NGameMenu& menu) {
     Ref<NGameMenu> menuRef = &menu;
     GameObject* toMenu = TextButton("Menu", canvas, "[menu]", kMenuPlace);
