@@ -10,4 +10,8 @@ namespace scenes {
 // objects that run them ("GameMenu" with NGameMenu, "Score" with ScoreResult).
 void BuildBattleHud(engine::GameObject& canvas);
 
+// Puts the pause panel, the result and the way to the menu over the widgets made after the hud
+// (the older battle's controls), so that they show, and take the taps, in front of them.
+void BringBattleMenusToFront(engine::GameObject& canvas);
+
 }  // namespace scenes

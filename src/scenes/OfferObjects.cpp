@@ -38,11 +38,9 @@ void AddWindowMark(GameObject& panel, int index, float delay) {
     mark->delay = delay;
 }
 
-void BuildWindowsAndBlock() {
-    // The windows are laid out in design pixels, as the screens are.
-    GameObject* windows = GameObject::Create("OfferWindows");
-    windows->AddComponent<engine::UIRoot>()->manualHeight = kDesignHeight;
-    windows->AddComponent<InterstitialWindowController>();
+// The block is made first so that the windows lie over it: a window that opens while the block
+// is up can be read and closed at once, while the block still stops taps on the screen behind.
+void BuildBlockAndWindows() {
     auto* block = GameObject::Create("OfferBlock");
     block->AddComponent<BlockManager>();
     auto* view = GameObject::Create("View", &block->transform());
@@ -55,6 +53,10 @@ void BuildWindowsAndBlock() {
     dim->raycastTarget = true;
     view->SetActive(false);
     block->AddComponent<BlockView>()->view = view;
+    // The windows are laid out in design pixels, as the screens are.
+    GameObject* windows = GameObject::Create("OfferWindows");
+    windows->AddComponent<engine::UIRoot>()->manualHeight = kDesignHeight;
+    windows->AddComponent<InterstitialWindowController>();
 }
 
 void BuildRunObjects() {
@@ -83,7 +85,7 @@ void BuildBannerSpace(GameObject& canvas) {
 
 void BuildMenuOffers(GameObject& canvas, GameObject& settingsPanel) {
     BuildRunObjects();
-    BuildWindowsAndBlock();
+    BuildBlockAndWindows();
     BuildBannerSpace(canvas);
     AddWindowMark(canvas, kMenuMain, kMenuMainDelay);
     canvas.AddComponent<BottomBannerManager>()->bottomBannerOnEnable = BottomBannerOnEnable::Show;
@@ -94,7 +96,7 @@ void BuildMenuOffers(GameObject& canvas, GameObject& settingsPanel) {
 }
 
 void BuildBattleOffers() {
-    BuildWindowsAndBlock();
+    BuildBlockAndWindows();
     GameObject* canvasObject = GameObject::Find("Canvas");
     if (!canvasObject) return;
     GameObject& canvas = *canvasObject;

@@ -31,7 +31,8 @@ GameObject* DismissButton(const std::string& name, GameObject& parent, engine::V
 
 void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
     root.AddComponent<engine::RectTransform>()->sizeDelta = {1000, 700};
-    root.AddComponent<engine::Image>()->sprite = "panel";
+    // Opaque: the screen under an open window (the daily bonus panel, say) must not read through it.
+    root.AddComponent<engine::Image>()->sprite = "window_panel";
     GameObject* offer = Area("Offer", root, {0, 0}, {900, 600});
     GameObject* buy = Area("Buy", *offer, {0, -150}, {500, 120});
     buy->AddComponent<engine::Image>()->color = kButtonColor;

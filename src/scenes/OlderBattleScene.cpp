@@ -108,6 +108,7 @@ void BuildOlderBattleScene() {
     battle->mapController = BuildOlderBattleScreen(*canvas, *ship);
     battle->moneyAnimator = canvas->GetComponent<MoneyAnimator>();
     BuildPortShop(*canvas, *ship, *battle);
+    BringBattleMenusToFront(*canvas);
     BuildSeaBonuses();
     GameObject::Create("Wind")->AddComponent<WindContorller>();
     BuildSeaPlane(ship);

@@ -81,9 +81,6 @@ protected:
 TEST_F(FingerScenesTest, PlayTappedOnceNothingLiesOverItOpensTheBattleThroughTheLoadingScene) {
     IntoMenu();
     const Vector2 play = CentreOf("Canvas/Play");
-    ASSERT_TRUE(Shows("OfferBlock/View"));
-    Tap(CentreOf(ShownCross()));
-    EXPECT_TRUE(Shows(kStarterOffer)) << "the input block lies over the offer's cross";
     Tap(play);
     engine->StepFrames(30);
     EXPECT_TRUE(InScene("menu")) << "the offer lies over Play";
@@ -92,6 +89,22 @@ TEST_F(FingerScenesTest, PlayTappedOnceNothingLiesOverItOpensTheBattleThroughThe
     Tap(play);
     ASSERT_TRUE(StepUntil([] { return InScene("Loca_1"); }));
     EXPECT_EQ(opened, (std::vector<std::string>{"menu", "loading", "Loca_1"}));
+}
+
+// The window opens over the input block that waited for it: a finger closes it at once, while
+// the block still keeps taps off the menu behind it until its time is up.
+TEST_F(FingerScenesTest, TheOfferWindowClosesWithItsCrossWhileTheInputBlockKeepsTheMenuBehindIt) {
+    IntoMenu();
+    ASSERT_TRUE(Shows("OfferBlock/View"));
+    Tap(CentreOf(ShownCross()));
+    EXPECT_FALSE(Shows(kStarterOffer));
+    ASSERT_TRUE(Shows("OfferBlock/View"));
+    const Vector2 statistics = CentreOf("Canvas/Statistics");
+    Tap(statistics);
+    EXPECT_FALSE(Shows("Canvas/StatisticsPanel")) << "the block lies over the menu";
+    ASSERT_TRUE(StepUntil([] { return !Shows("OfferBlock/View"); }, 600));
+    Tap(statistics);
+    EXPECT_TRUE(Shows("Canvas/StatisticsPanel"));
 }
 
 TEST_F(FingerScenesTest, TheVolumeSliderFollowsAFingerAndFlipsTheSoundSwitchAtZero) {

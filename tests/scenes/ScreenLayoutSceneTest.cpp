@@ -25,6 +25,8 @@ struct ScreenSize {
     int width, height;
 };
 constexpr ScreenSize kSizes[] = {{1280, 720}, {1920, 1080}};
+// The battles and their result on the narrowest screen too.
+constexpr ScreenSize kBattleSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}};
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.name();
@@ -78,6 +80,24 @@ protected:
                 onIt = &t->gameObject() == control;
             EXPECT_TRUE(onIt) << "covered by " << PathOf(*hit);
         }
+    }
+
+    // The controls lie apart, by a fortieth of the screen's height at least, so that each is
+    // seen and tapped on its own.
+    void ExpectApart(const std::vector<std::string>& paths) const {
+        const float gap = screen_.y / 40;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            for (std::size_t j = i + 1; j < paths.size(); ++j) {
+                SCOPED_TRACE(paths[i] + " and " + paths[j]);
+                const GameObject* a = GameObject::Find(paths[i]);
+                const GameObject* b = GameObject::Find(paths[j]);
+                ASSERT_TRUE(a && b);
+                const auto ra = a->GetComponent<engine::RectTransform>()->ScreenRectangle();
+                const auto rb = b->GetComponent<engine::RectTransform>()->ScreenRectangle();
+                const bool apart = ra.max.x + gap <= rb.min.x || rb.max.x + gap <= ra.min.x ||
+                                   ra.max.y + gap <= rb.min.y || rb.max.y + gap <= ra.min.y;
+                EXPECT_TRUE(apart);
+            }
     }
 
     // The offer windows that came up are dismissed, as the player does with their cross.
@@ -138,7 +158,7 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
          {"Canvas/Wheel", "Canvas/ParusButton", "Canvas/Pause", "Canvas/MapButton"},
          [] { GameObject::Find("TestCommands")->GetComponent<TestCommands>()->KillPlayer(); },
          "Canvas/Result/Loss"}};
-    for (const ScreenSize size : kSizes) {
+    for (const ScreenSize size : kBattleSizes) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.scene) + " at " + std::to_string(size.width) + "x" +
                          std::to_string(size.height));
@@ -154,7 +174,10 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
             engine->StepFrames(60);
             ExpectControlsOnScreen();
             CloseOffers();
-            ExpectUncovered({"Canvas/Result/Next", "Canvas/Menu"});
+            const std::vector<std::string> resultButtons = {"Canvas/Result/Next", "Canvas/Result/DoubleGold",
+                                                            "Canvas/Menu"};
+            ExpectUncovered(resultButtons);
+            ExpectApart(resultButtons);
         }
     }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +30,25 @@ protected:
     struct Drawn {
         double inside = 0, outside = 0;
     };
-    Drawn DrawnOf(const std::string& path) {
+    // The frame as it stands and the frame without the widget; none without the widget.
+    struct ShownAndHidden {
+        std::optional<engine::FrameCapture> shown, hidden;
+    };
+    ShownAndHidden CaptureWithAndWithout(const std::string& path) {
         GameObject* object = GameObject::Find(path);
         EXPECT_TRUE(object) << path;
         if (!object) return {};
-        const auto rect = RectOf(path);
-        const engine::FrameCapture shown = Capture();
+        ShownAndHidden frames{Capture(), {}};
         object->SetActive(false);
-        const engine::FrameCapture hidden = Capture();
+        frames.hidden = Capture();
         object->SetActive(true);
+        return frames;
+    }
+    Drawn DrawnOf(const std::string& path) {
+        const auto rect = RectOf(path);
+        const auto [shownFrame, hiddenFrame] = CaptureWithAndWithout(path);
+        if (!shownFrame) return {};
+        const engine::FrameCapture &shown = *shownFrame, &hidden = *hiddenFrame;
         constexpr float kEdge = 2;
         int inside = 0, outside = 0, all = 0;
         for (int y = 0; y < shown.height(); ++y)
@@ -64,6 +76,19 @@ protected:
         if (tapped) {
             EXPECT_EQ(engine::EventSystem::ReceiverAt(RectOf(path).center()), GameObject::Find(path)) << path;
         }
+    }
+    // Which pixels of `rect` the widget draws itself (row by row): those that change when it is
+    // hidden.
+    std::vector<bool> PixelsDrawnBy(const std::string& path, const engine::RectTransform::ScreenRect& rect) {
+        const auto [shown, hidden] = CaptureWithAndWithout(path);
+        std::vector<bool> drawn;
+        for (int y = int(rect.min.y); y < int(rect.max.y); ++y)
+            for (int x = int(rect.min.x); x < int(rect.max.x); ++x)
+                drawn.push_back(shown && !(shown->At(x, y) == hidden->At(x, y)));
+        return drawn;
+    }
+    static double ShareOf(const std::vector<bool>& pixels) {
+        return pixels.empty() ? 0 : double(std::count(pixels.begin(), pixels.end(), true)) / pixels.size();
     }
     static double ShareChanged(const engine::FrameCapture& a, const engine::FrameCapture& b,
                                const engine::RectTransform::ScreenRect& rect) {
@@ -109,6 +134,61 @@ TEST_F(GameScreens, TheMenuLoadingBattleAndResultDrawTheirWidgetsWhereTheyAreTap
     engine->StepFrames(2);  // its texts are translated as they show
     for (const char* path : {"Canvas/Result/Next", "Canvas/Result/DoubleGold"}) ExpectDrawnWhereTapped(path);
     ExpectDrawnWhereTapped("Canvas/Result/Win", 0.02, false);
+}
+
+// The result stands on its panel, and each of its counters has a caption beside it, written in
+// the device's language.
+TEST_F(GameScreens, TheResultsCountersHaveCaptionsOnItsPanelInTheDevicesLanguage) {
+    AdDeviceScope noAds("none");
+    const char* const counters[] = {"Experience", "LastHits",     "Damage",   "AllExperience",
+                                    "Gold",       "LevelCurrent", "LevelNext"};
+    std::vector<std::vector<std::vector<bool>>> lettersByLanguage;
+    for (const auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Russian}) {
+        ASSERT_TRUE(OpenWindow());
+        engine::Application::Facts().systemLanguage = language;
+        scenes::InstallGame();
+        engine->Boot(0);
+        ASSERT_TRUE(ReachMenu());
+        PutAwayWhatCoversTheMenu();
+        IntoBattle();
+        EnemyShip::S().actioDrown.Raise();
+        ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }));
+        engine->StepFrames(2);                               // its texts are translated as they show
+        GameObject::Find("OfferWindows")->SetActive(false);  // the result's placement
+        auto& letters = lettersByLanguage.emplace_back();
+        for (const char* counter : counters) {
+            const std::string caption = std::string("Canvas/Result/") + counter + "/Caption";
+            const auto rect = RectOf(caption);
+            letters.push_back(PixelsDrawnBy(caption, rect));
+            EXPECT_GT(ShareOf(letters.back()), 0.02) << caption << ": its letters on the panel";
+            EXPECT_GT(ShareOf(PixelsDrawnBy("Canvas/Result/Panel", rect)), 0.5)
+                << caption << ": the panel behind it";
+        }
+    }
+    for (std::size_t i = 0; i < std::size(counters); ++i) {
+        const auto &english = lettersByLanguage[0][i], &russian = lettersByLanguage[1][i];
+        ASSERT_EQ(english.size(), russian.size());
+        std::vector<bool> differing(english.size());
+        for (std::size_t p = 0; p < english.size(); ++p) differing[p] = english[p] != russian[p];
+        EXPECT_GT(ShareOf(differing), 0.02) << counters[i] << ": the Russian caption is its own";
+    }
+}
+
+// A second after the menu, while the offers' input block is up, the starter offer opens over the
+// daily bonus panel: nothing of that panel reads through it, and the block's dim lies under it.
+TEST_F(GameScreens, TheStarterOfferHidesTheDailyPanelUnderItAndStandsOverTheInputBlock) {
+    StartAppInWindow();
+    ASSERT_TRUE(ReachMenu());
+    const std::string offer = "OfferWindows/StarterPackOffer", amount = "Canvas/DailyBonus/Panel/Amount";
+    ASSERT_TRUE(StepUntil([&] { return Shows(offer) && Shows(amount) && Shows("OfferBlock/View"); }, 120));
+    engine->StepFrames(2);  // the daily panel's caption is translated as it shows
+    const auto window = RectOf(offer);
+    for (const std::string& path : {amount, std::string("Canvas/DailyBonus/Panel/Caption")}) {
+        const auto rect = RectOf(path);
+        ASSERT_TRUE(window.Contains(rect.min) && window.Contains(rect.max)) << path;
+        EXPECT_EQ(ShareOf(PixelsDrawnBy(path, rect)), 0) << path << " reads through the offer";
+        EXPECT_EQ(ShareOf(PixelsDrawnBy("OfferBlock/View", rect)), 0) << "the block's dim over the offer";
+    }
 }
 
 TEST_F(GameScreens, TheRussianMenuShowsItsOwnTextsInTheTextRectangles) {
