@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DetectorTarget.h"
 #include "battle/EnemyShip.h"
 #include "foundation/TestCommands.h"
 #include "platform/core/GameObject.h"
@@ -146,6 +147,9 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
             IntoBattle(c.scene);
             ExpectControlsOnScreen();
             ExpectUncovered(c.controls);
+            // The fire button is drawn once an enemy is near enough.
+            if (Shows("Canvas/Fire"))
+                DetectorTarget::S().OnEnemyNearEnough.Raise(EnemyShip::S().listTEnemyShips.front());
             for (const char* shownAtTimes : {"Canvas/Sail", "Canvas/Anchor", "Canvas/Fire"})
                 if (Shows(shownAtTimes)) ExpectUncovered({shownAtTimes});
 

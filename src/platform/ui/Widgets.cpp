@@ -131,7 +131,7 @@ void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
 void Slider::SetValueAt(Vector2 screenPoint) {
     const auto* rect = GetComponent<RectTransform>();
     if (!rect || !IsInteractable()) return;
-    const RectTransform::ScreenRect area = rect->ScreenRectangle();
+    const RectTransform::ScreenRect area = rect->ShownRectangle();
     const float width = area.max.x - area.min.x;
     const float along = width > 0 ? std::clamp((screenPoint.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
     SetValue(minValue + (maxValue - minValue) * along);
