@@ -22,6 +22,12 @@ float RectTransform::UnitScale() const {
     return static_cast<float>(Screen::height()) / static_cast<float>(root->manualHeight);
 }
 
+Vector2 RectTransform::AnchoredPositionAt(Vector2 screenPoint) const {
+    const float scale = UnitScale();
+    if (scale <= 0) return anchoredPosition;
+    return anchoredPosition + (screenPoint - ScreenPosition()) / scale;
+}
+
 namespace {
 
 RectTransform::ScreenRect WholeScreen() {

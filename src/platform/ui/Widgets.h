@@ -45,6 +45,9 @@ public:
     // Screen pixels per unit of this widget's offsets: 1, or screen height / `manualHeight` under
     // a UI root.
     float UnitScale() const;
+    // The anchored position that puts the pivot at a screen point (pixels from the lower left),
+    // whatever the anchors and the UI root's scale; the current one when the screen has no size.
+    Vector2 AnchoredPositionAt(Vector2 screenPoint) const;
 
     // The lower-left and upper-right corners relative to their anchors. Setting one corner
     // keeps the other where it is.
