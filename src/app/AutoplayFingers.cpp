@@ -13,7 +13,7 @@ namespace {
 std::optional<engine::Vector2> CentreOf(const engine::GameObject& widget) {
     const auto* rect = widget.GetComponent<engine::RectTransform>();
     if (!rect) return std::nullopt;
-    return rect->ScreenRectangle().center();
+    return rect->ShownRectangle().center();
 }
 
 }  // namespace

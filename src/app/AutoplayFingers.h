@@ -11,8 +11,8 @@ class GameObject;
 // the event system routes them as it routes a player's: one taps widgets (down in the next
 // frame, lifted in the one after, when the event system clicks what lies under it), the other
 // holds the steering wheel and moves on it. A finger presses only what it reaches: the widget
-// must be what a finger at the centre of its rectangle would press, so nothing lying over it (a
-// panel, an offer window, the offers' input block) is tapped through.
+// must be what a finger at the centre of its drawn rectangle would press, so nothing lying over
+// it (a panel, an offer window, the offers' input block) is tapped through.
 class AutoplayFingers {
 public:
     // The fingers of this run.

@@ -13,8 +13,5 @@ void MovePanelToPlayer::FixedUpdate() {
     auto* rect = GetComponent<engine::RectTransform>();
     if (!canvas || !camera || !rect) return;
     const engine::Vector3 screen = camera->WorldToScreenPoint(canvas->transform().position());
-    // The offset is in the widget's units, the screen point in pixels.
-    const float scale = rect->UnitScale();
-    if (scale <= 0) return;
-    rect->anchoredPosition += (engine::Vector2{screen.x, screen.y} - rect->ScreenPosition()) / scale;
+    rect->anchoredPosition = rect->AnchoredPositionAt({screen.x, screen.y});
 }

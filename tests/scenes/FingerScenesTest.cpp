@@ -3,16 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/ButtonFirePush.h"
+#include "battle/CannonBallController.h"
+#include "battle/EnemyShip.h"
 #include "battle/SteeringWheel.h"
 #include "foundation/UserSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
 #include "platform/gui/GUI.h"
 #include "platform/input/Input.h"
 #include "platform/system/Application.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
 #include "sdk/CustomResourcesManager.h"
+#include "shell/ButtonShipSelect.h"
+#include "shell/ShipCoreController.h"
+#include "shell/ShopPanelChoiceBih.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -23,6 +30,8 @@ using engine::Vector2;
 
 const std::string kStarterOffer = "OfferWindows/StarterPackOffer";
 const std::string kDailyPanel = "Canvas/DailyBonus/Panel";
+
+using Rect = engine::RectTransform::ScreenRect;
 
 // The app played with a finger only, as a player does: taps and swipes at the screen positions
 // of what is drawn there.
@@ -75,8 +84,29 @@ protected:
         return "";
     }
 
+    // The battle scene opened on its own, its widgets started.
+    void OpenBattle() {
+        StartEngine();
+        engine::SceneManager::SetBuildList(scenes::BuildList());
+        engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
+        engine->StepFrames(3);
+    }
+    static Rect RectOf(const std::string& path) {
+        return GameObject::Find(path)->GetComponent<engine::RectTransform>()->ScreenRectangle();
+    }
+    static Rect ShownRectOf(const std::string& path) {
+        return GameObject::Find(path)->GetComponent<engine::RectTransform>()->ShownRectangle();
+    }
+
     std::vector<std::string> opened;
 };
+
+int PlayersBallsInFlight() {
+    int balls = 0;
+    for (const CannonBallController* ball : engine::FindObjectsOfType<CannonBallController>())
+        balls += ball->gameObject().CompareTag("PCore");
+    return balls;
+}
 
 TEST_F(FingerScenesTest, PlayTappedOnceNothingLiesOverItOpensTheBattleThroughTheLoadingScene) {
     IntoMenu();
@@ -138,10 +168,7 @@ TEST_F(FingerScenesTest, ASwipeAcrossTheHelpPagesTurnsThem) {
 }
 
 TEST_F(FingerScenesTest, AFingerDraggedAcrossTheWheelTurnsItAndItSpringsBackWhenLifted) {
-    StartEngine();
-    engine::SceneManager::SetBuildList(scenes::BuildList());
-    engine->Boot(engine::SceneManager::BuildIndexOf("Loca_1"));
-    engine->StepFrames(3);
+    OpenBattle();
     const Vector2 centre = CentreOf("Canvas/Wheel");
     engine::Input::SetFingers({{0, centre + Vector2{0, 120}}});
     engine->StepSeconds(0.5);
@@ -167,6 +194,67 @@ TEST_F(FingerScenesTest, ATapOnADebugMenuButtonRunsItOverTheMenu) {
     Tap(CentreOfGuiButton("Exit"));
     EXPECT_EQ(host.debugMenuState(), CustomResourcesManager::DebugMenuState::Main);
     EXPECT_TRUE(InScene("menu"));
+}
+
+// The fire button is hidden by switching its images off while no enemy is in range: a finger
+// where it sits fires nothing (no broadside, no reload); once an enemy comes within range it
+// shows, and the same finger fires.
+TEST_F(FingerScenesTest, TheFireButtonFiresOnlyWhileItShows) {
+    OpenBattle();
+    int broadsides = 0;
+    ButtonFirePush::S().FireAction.Subscribe([&] { ++broadsides; });
+    const auto* image = GameObject::Find("Canvas/Fire")->GetComponent<engine::Image>();
+    const Vector2 fire = CentreOf("Canvas/Fire");
+    ASSERT_FALSE(image->enabled());
+    ASSERT_TRUE(CanPress("Canvas/Fire")) << "the guns are loaded";
+    Tap(fire);
+    EXPECT_EQ(broadsides, 0);
+    EXPECT_TRUE(CanPress("Canvas/Fire")) << "no reload began";
+
+    ASSERT_TRUE(StepUntil([] { return !EnemyShip::S().listTEnemyShips.empty(); }));
+    const engine::Transform& ship = GameObject::Find("Ship")->transform();
+    EnemyShip::S().listTEnemyShips.front()->transform().root().SetPosition(ship.position() +
+                                                                           ship.forward() * 60);
+    ASSERT_TRUE(StepUntil([&] { return image->enabled(); }, 180)) << "the enemy came within range";
+    Tap(fire);
+    EXPECT_EQ(broadsides, 1);
+    EXPECT_TRUE(StepUntil([] { return PlayersBallsInFlight() > 0; }, 60));
+}
+
+// The hangar draws the shown ship's button larger than it lies, over its neighbours: a finger on
+// what is drawn of it beyond its laid-out rectangle picks it, also where that lies on the
+// rectangle of a neighbour drawn beneath it.
+TEST_F(FingerScenesTest, AShipButtonDrawnLargerIsTappedWhereItIsDrawn) {
+    IntoMenu();
+    ClearTheMenu();
+    std::vector<std::string> asked;
+    ShopPanelChoiceBih::S().ShowShip.Subscribe(
+        [&](ShipCoreController* ship) { asked.push_back(ship->GetShipName()); });
+    struct Case {
+        const char* shown;
+        const char* beneath;  // the neighbour whose rectangle holds the point; null: none
+    };
+    for (const Case c : {Case{"Corvette", nullptr}, Case{"Shooner", "Corvette"}}) {
+        SCOPED_TRACE(c.shown);
+        const std::string button = std::string("Canvas/ShipButtons/") + c.shown;
+        if (GameObject::Find(button)->transform().localScale().x < 1.5f) {
+            Tap(CentreOf(button));
+            engine->StepSeconds(1.1);  // the camera's flight to the ship
+        }
+        ASSERT_TRUE(StepUntil([&] { return CanPress(button); }));
+        const Rect laidOut = RectOf(button), drawn = ShownRectOf(button);
+        const Vector2 point{laidOut.min.x - (laidOut.max.x - laidOut.min.x) * 0.1f, laidOut.center().y};
+        ASSERT_FALSE(laidOut.Contains(point));
+        ASSERT_TRUE(drawn.Contains(point));
+        if (c.beneath) {
+            ASSERT_TRUE(RectOf(std::string("Canvas/ShipButtons/") + c.beneath).Contains(point));
+        }
+        asked.clear();
+        Tap(point);
+        const ShipCoreController* ship =
+            GameObject::Find(button)->GetComponent<ButtonShipSelect>()->shipCore.Get();
+        EXPECT_EQ(asked, std::vector<std::string>{ship->GetShipName()});
+    }
 }
 
 }  // namespace

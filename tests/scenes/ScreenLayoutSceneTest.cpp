@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/DetectorTarget.h"
 #include "battle/EnemyShip.h"
 #include "foundation/TestCommands.h"
 #include "platform/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UIRaycaster.h"
 #include "platform/ui/Widgets.h"
 #include "scenes/GameScenes.h"
+#include "shell/MoneyAnimator.h"
 #include "support/AppTest.h"
 
 namespace {
@@ -166,6 +168,9 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
             IntoBattle(c.scene);
             ExpectControlsOnScreen();
             ExpectUncovered(c.controls);
+            // The fire button is drawn once an enemy is near enough.
+            if (Shows("Canvas/Fire"))
+                DetectorTarget::S().OnEnemyNearEnough.Raise(EnemyShip::S().listTEnemyShips.front());
             for (const char* shownAtTimes : {"Canvas/Sail", "Canvas/Anchor", "Canvas/Fire"})
                 if (Shows(shownAtTimes)) ExpectUncovered({shownAtTimes});
 
@@ -179,6 +184,41 @@ TEST_F(ScreenLayoutSceneTest, TheBattlesAndTheResultFitTheWindowAndTheirControls
             ExpectUncovered(resultButtons);
             ExpectApart(resultButtons);
         }
+    }
+}
+
+// The older battle's coins fly from where its camera shows the place that pays them to the
+// money icon, on every window size.
+TEST_F(ScreenLayoutSceneTest, TheOlderBattlesCoinsFlyFromWhereTheyArePaidToTheMoneyIcon) {
+    for (const ScreenSize size : kSizes) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        StartAt(size);
+        IntoBattle("Loca_2");
+        auto* animator = engine::FindObjectOfType<MoneyAnimator>();
+        ASSERT_NE(animator, nullptr);
+        const engine::Transform& ship = GameObject::Find("Ship")->transform();
+        const engine::Vector3 paidAt = ship.position() + ship.forward() * 20;
+        const engine::Vector3 seen = animator->cam->WorldToScreenPoint(paidAt);
+        bool arrived = false;
+        animator->CreateCoin(paidAt, [&] { arrived = true; });
+        const engine::Transform* coin = animator->rectEndPoin->transform().Find("Coin(Clone)");
+        ASSERT_NE(coin, nullptr);
+        const auto* rect = coin->gameObject().GetComponent<engine::RectTransform>();
+        const float unit = rect->UnitScale();
+        const Vector2 start = rect->ScreenPosition();
+        EXPECT_NEAR(start.x, seen.x, 0.5f);
+        EXPECT_NEAR(start.y, seen.y + 2 * unit, 0.5f) << "placed, then its first rise of 2 units";
+
+        Vector2 last = start;
+        for (int frame = 0; frame < 400 && !arrived; ++frame) {
+            last = rect->ScreenPosition();
+            engine->StepFrames(1);
+        }
+        ASSERT_TRUE(arrived);
+        const Vector2 icon = animator->rectEndPoin->ScreenPosition();
+        EXPECT_LT(Vector2::Distance(last, icon), 0.02f * Vector2::Distance(start, icon) + 0.5f)
+            << "from " << start.x << "," << start.y << " it ended at " << last.x << "," << last.y
+            << ", the icon is at " << icon.x << "," << icon.y;
     }
 }
 

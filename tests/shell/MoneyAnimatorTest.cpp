@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/system/Application.h"
 #include "platform/ui/Widgets.h"
 #include "shell/MoneyAnimator.h"
 #include "support/EngineFixture.h"
@@ -17,9 +18,11 @@ protected:
         camera->transform().SetPosition({0, 0, -10});
         auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::RectTransform>();
         canvas->sizeDelta = {800, 600};
-        endPoint = engine::GameObject::Create("EndPoint", &canvas->transform())->AddComponent<engine::RectTransform>();
+        endPoint = engine::GameObject::Create("EndPoint", &canvas->transform())
+                       ->AddComponent<engine::RectTransform>();
         endPoint->anchoredPosition = {700, 550};
-        icon = engine::GameObject::Create("Icon", &canvas->transform())->AddComponent<engine::RectTransform>();
+        icon =
+            engine::GameObject::Create("Icon", &canvas->transform())->AddComponent<engine::RectTransform>();
 
         animator = engine::GameObject::Create("MoneyAnimator")->AddComponent<MoneyAnimator>();
         animator->cam = camera;
@@ -44,10 +47,19 @@ TEST_F(MoneyAnimatorTest, CoinAppearsAtTheScreenPointFliesToTheIconAndPulsesIt) 
     auto* coin = endPoint->transform().Find("Coin(Clone)");
     ASSERT_NE(coin, nullptr);
     const auto* rect = coin->gameObject().GetComponent<engine::RectTransform>();
-    EXPECT_EQ(rect->anchoredPosition, (engine::Vector2{400, 302}));  // placed, then the first rise
+    const engine::Vector2 start = rect->ScreenPosition();
+    const engine::Vector2 middle{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    EXPECT_NEAR(start.x, middle.x, 1e-3f);
+    EXPECT_NEAR(start.y, middle.y + 2, 1e-3f);  // placed, then the first rise
 
-    for (int frame = 0; frame < 400 && arrived == 0; ++frame) engine->StepFrames(1);
+    engine::Vector2 last = start;
+    for (int frame = 0; frame < 400 && arrived == 0; ++frame) {
+        last = rect->ScreenPosition();
+        engine->StepFrames(1);
+    }
     EXPECT_EQ(arrived, 1);
+    const engine::Vector2 end = endPoint->ScreenPosition();
+    EXPECT_LT(engine::Vector2::Distance(last, end), 0.02f * engine::Vector2::Distance(start, end));
     EXPECT_GT(icon->transform().localScale().x, 1.0f);  // the pulse
     engine->StepFrames(10);
     EXPECT_EQ(endPoint->transform().Find("Coin(Clone)"), nullptr);

@@ -1,5 +1,7 @@
 #include "platform/ui/UIRaycaster.h"
 
+#include <algorithm>
+
 #include "platform/core/World.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/WidgetOrder.h"
@@ -23,9 +25,19 @@ bool SeenThrough(const GameObject& object) {
     return false;
 }
 
+// The object draws graphics of its own and has switched every one of them off (or made it no
+// raycast target): nothing of it shows to be hit, whatever it holds besides.
+bool GraphicsAllOff(const GameObject& object) {
+    const std::vector<Graphic*> graphics = object.GetComponents<Graphic>();
+    return !graphics.empty() && std::none_of(graphics.begin(), graphics.end(), [](const Graphic* graphic) {
+        return graphic->isActiveAndEnabled() && graphic->raycastTarget;
+    });
+}
+
 }  // namespace
 
 bool UIRaycaster::CatchesFingers(const GameObject& object) {
+    if (GraphicsAllOff(object)) return false;
     if (const auto* image = object.GetComponent<Image>();
         image && image->isActiveAndEnabled() && image->raycastTarget)
         return true;
@@ -50,7 +62,7 @@ GameObject* UIRaycaster::Hit(Vector2 screenPoint) {
     Refresh();
     for (auto it = backToFront_.rbegin(); it != backToFront_.rend(); ++it) {
         RectTransform* rect = it->Get();
-        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ScreenRectangle().Contains(screenPoint))
+        if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ShownRectangle().Contains(screenPoint))
             continue;
         GameObject& object = rect->gameObject();
         if (CatchesFingers(object) && !SeenThrough(object)) return &object;

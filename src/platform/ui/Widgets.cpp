@@ -22,6 +22,12 @@ float RectTransform::UnitScale() const {
     return static_cast<float>(Screen::height()) / static_cast<float>(root->manualHeight);
 }
 
+Vector2 RectTransform::AnchoredPositionAt(Vector2 screenPoint) const {
+    const float scale = UnitScale();
+    if (scale <= 0) return anchoredPosition;
+    return anchoredPosition + (screenPoint - ScreenPosition()) / scale;
+}
+
 namespace {
 
 RectTransform::ScreenRect WholeScreen() {
@@ -131,7 +137,7 @@ void Slider::SetValueWithoutNotify(float v) { value_ = Constrain(v); }
 void Slider::SetValueAt(Vector2 screenPoint) {
     const auto* rect = GetComponent<RectTransform>();
     if (!rect || !IsInteractable()) return;
-    const RectTransform::ScreenRect area = rect->ScreenRectangle();
+    const RectTransform::ScreenRect area = rect->ShownRectangle();
     const float width = area.max.x - area.min.x;
     const float along = width > 0 ? std::clamp((screenPoint.x - area.min.x) / width, 0.0f, 1.0f) : 0.0f;
     SetValue(minValue + (maxValue - minValue) * along);

@@ -23,14 +23,14 @@ public:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
 
-    // The pivot's point in ScreenRectangle(), in pixels from the lower left: where the widget is
-    // drawn and tapped.
+    // The pivot's point in ScreenRectangle() (and in ShownRectangle(), which scales about it), in
+    // pixels from the lower left: where the widget is drawn and tapped.
     Vector2 ScreenPosition() const;
     // The rectangle on the screen, in pixels from the lower left: each corner is its anchor's
     // point in the rectangle of the nearest widget above it (the screen when there is none, or
     // when that widget is a canvas) plus its offset. Under a UI root the offsets are in its design
-    // units (the screen's height counts `manualHeight` units), elsewhere in pixels. What the
-    // player sees and taps.
+    // units (the screen's height counts `manualHeight` units), elsewhere in pixels. Where the
+    // scenes lay their widgets out side by side.
     struct ScreenRect {
         Vector2 min, max;
         bool Contains(Vector2 point) const {
@@ -40,12 +40,14 @@ public:
     };
     ScreenRect ScreenRectangle() const;
     // The screen rectangle grown or shrunk about its pivot by the object's scale (a pulsing
-    // button): where the widget is drawn. Fingers land on the screen rectangle, where the
-    // scenes lay their widgets out side by side.
+    // button, the hangar's chosen ship): where the widget is drawn, and where fingers land on it.
     ScreenRect ShownRectangle() const;
     // Screen pixels per unit of this widget's offsets: 1, or screen height / `manualHeight` under
     // a UI root.
     float UnitScale() const;
+    // The anchored position that puts the pivot at a screen point (pixels from the lower left),
+    // whatever the anchors and the UI root's scale; the current one when the screen has no size.
+    Vector2 AnchoredPositionAt(Vector2 screenPoint) const;
 
     // The lower-left and upper-right corners relative to their anchors. Setting one corner
     // keeps the other where it is.
@@ -63,6 +65,9 @@ public:
 class Graphic : public Component {
 public:
     Color color = Color::White();
+    // Fingers may land on it. An object whose graphics are all switched off or no targets is not
+    // hit (UIRaycaster); an image that is a target also blocks what lies behind it.
+    bool raycastTarget = true;
 
     void SetAlpha(float alpha) { color.a = alpha; }
     // Every graphic on `root` and its descendants, shown or hidden, gets `alpha`.
@@ -105,7 +110,6 @@ public:
     Vector2 spriteSize{0, 0};  // the picture's size in pixels, as the content gives it
     float fillAmount = 1;
     ImageFillMethod fillMethod = ImageFillMethod::Horizontal;
-    bool raycastTarget = true;
 };
 
 // Active, enabled and interactable (itself and every canvas group above it): clicks count.
@@ -155,8 +159,8 @@ public:
     void SetValueWithoutNotify(float v);
     float normalizedValue() const;
     // A finger on the slider at a screen point: when it can be worked, it takes the value there,
-    // from minValue at the left edge of its object's rectangle to maxValue at the right (as
-    // SetValue does).
+    // from minValue at the left edge of its object's rectangle as drawn to maxValue at the right
+    // (as SetValue does).
     void SetValueAt(Vector2 screenPoint);
 
 private:

@@ -67,6 +67,14 @@ protected:
         strip->AddComponent<DragRecorder>()->log = &log;
         Button("Item", *strip, {900, 450}, {100, 100});
 
+        Button("Beneath", *canvas, {400, 800}, {200, 100});
+        Button("Hidden", *canvas, {400, 800}, {200, 100})->GetComponent<Image>()->SetEnabled(false);
+        GameObject* captioned = Button("Captioned", *canvas, {1000, 800}, {200, 100});
+        captioned->GetComponent<Image>()->SetEnabled(false);
+        captioned->AddComponent<Text>();
+        Button("Neighbour", *canvas, {1450, 800}, {100, 100});
+        Button("Grown", *canvas, {1300, 800}, {100, 100})->transform().SetLocalScale({2, 2, 1});
+
         auto* pad = Widget("Pad", *canvas, {100, 800}, {200, 200})->AddComponent<PointerEvents>();
         pad->onPointerDown.AddListener([this] { log.push_back("down Pad"); });
         pad->onPointerUp.AddListener([this] { log.push_back("up Pad"); });
@@ -134,6 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         FingerCase{
             "a_bare_button_that_cannot_be_pressed_lets_it_through", {Vector2{1800, 150}}, {"click Behind"}},
         FingerCase{"a_tap_on_nothing_reaches_nothing", {Vector2{700, 900}}, {}},
+        FingerCase{
+            "a_button_with_its_image_off_lets_the_tap_through", {Vector2{500, 850}}, {"click Beneath"}},
+        FingerCase{
+            "a_button_with_its_image_off_and_its_text_on_is_hit", {Vector2{1100, 850}}, {"click Captioned"}},
+        FingerCase{
+            "a_button_drawn_twice_as_big_is_hit_over_its_neighbour", {Vector2{1475, 850}}, {"click Grown"}},
         FingerCase{"a_small_tremble_still_clicks", {Vector2{150, 150}, Vector2{155, 152}}, {"click Back"}},
         FingerCase{"sliding_off_the_button_before_lifting_does_not_click",
                    {Vector2{150, 150}, Vector2{150, 300}},
