@@ -20,11 +20,12 @@ using engine::GameObject;
 // once they are paid. Its components wake with the scene, before the panel is hidden, so that
 // the collect button is bound by the time a grant opens it.
 GameObject* BuildPanel(GameObject& root) {
-    GameObject* panel = Panel("Panel", root, {0, 60}, {800, 560});
+    GameObject* panel = Panel("Panel", root, {0, 60}, kMiddlePanel);
     panel->AddComponent<engine::Button>();
     panel->AddComponent<PlayClick>();
     LocalizedText("Caption", *panel, "[daily_bonus]", {0, 190}, 48);
     auto* amount = Label("Amount", *panel, {0, 20}, 72);
+    amount->GetComponent<engine::RectTransform>()->sizeDelta = {600, 100};
     amount->gameObject().AddComponent<ViewDailyBonusMoney>()->itemConsumableShop =
         ShopAssets::DailyBonusCoins();
     LocalizedText("Collect", *panel, "[collect_bonus]", {0, -180});
@@ -34,9 +35,10 @@ GameObject* BuildPanel(GameObject& root) {
     return panel;
 }
 
+// The caption and, after it, the next grant's coins; the time left and the date under them.
 void BuildTimer(GameObject& root) {
     GameObject* timer = Area("Timer", root, {-700, 330}, {480, 160});
-    LocalizedText("Caption", *timer, "[next_bonus]", {0, 50}, 30);
+    LocalizedText("Caption", *timer, "[next_bonus]", {-20, 50}, 30);
     auto* time = Label("Time", *timer, {0, 0}, 30);
     time->gameObject().AddComponent<BonusRemainTimeView>()->abstractBonus = ShopAssets::DailyBonus();
     auto* date = Label("Date", *timer, {0, -40}, 26);

@@ -10,8 +10,7 @@ namespace scenes {
 
 using engine::GameObject;
 
-void BuildBoosterPanel(GameObject& canvas, std::function<void()> play) {
-    GameObject* open = TextButton("Boosters", canvas, "[boosters]", {0, -200});
+void BuildBoosterPanel(GameObject& canvas, GameObject& open, std::function<void()> play) {
     // The panel's host stays active, so that it runs its fade while backdrop and panel are hidden.
     GameObject* host = Area("BoosterShop", canvas, {0, 0}, {1920, 1080});
     GameObject* backdrop = Panel("Backdrop", *host, {0, 0}, {1920, 1080});
@@ -30,6 +29,8 @@ void BuildBoosterPanel(GameObject& canvas, std::function<void()> play) {
     boosters->textPrice = Label("Price", *panel, {-200, 40});
     GameObject* buyCoins = TextButton("BuyCoins", *panel, "[buy]", {-200, -60});
     GameObject* buyVideo = TextButton("BuyVideo", *panel, "[watch_video]", {200, -60});
+    for (GameObject* buy : {buyCoins, buyVideo})  // side by side with a gap between
+        buy->GetComponent<engine::RectTransform>()->sizeDelta = {360, 100};
     GameObject* playButton = TextButton("Play", *panel, "[play]", {0, -220});
     host->AddComponent<PlayWithBoughtShip>()->play = playButton;  // as the menu's Play
     boosters->buttonsBuy = {buyCoins->GetComponent<engine::Button>(),
@@ -40,7 +41,7 @@ void BuildBoosterPanel(GameObject& canvas, std::function<void()> play) {
     boosters->objPanel = panel;
 
     const engine::Ref<BusterBihaviour> ref = boosters;
-    OnClick(*open, [ref] {
+    OnClick(open, [ref] {
         if (ref) ref->ShowBuster();
     });
     OnClick(*buyCoins, [ref] {

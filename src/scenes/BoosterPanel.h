@@ -5,8 +5,8 @@
 
 namespace scenes {
 
-// The menu's booster button and the panel it fades in: the bonus for coins or a rewarded video,
-// and a play button that goes into the battle (`play`) while the hangar shows a bought ship.
-void BuildBoosterPanel(engine::GameObject& canvas, std::function<void()> play);
+// The panel that the menu's booster button `open` fades in: the bonus for coins or a rewarded
+// video, and a play button that goes into the battle (`play`) while the hangar shows a bought ship.
+void BuildBoosterPanel(engine::GameObject& canvas, engine::GameObject& open, std::function<void()> play);
 
 }  // namespace scenes

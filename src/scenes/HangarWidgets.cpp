@@ -25,6 +25,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Ref;
+using engine::TextAlignment;
 using engine::Vector2;
 
 // The ship buttons' names, in ShipType order.
@@ -94,9 +95,20 @@ void BuildOpenShipPanel(GameObject& canvas, HangarWidgets& out) {
     out.panels.emplace_back(panel);
 }
 
-// The player's record beside a locked class's thresholds; it fades with all its graphics.
+// A text of a lock line, laid over its width from `left` to `right`.
+engine::Text* LockLineText(engine::Text& text, float left, float right, TextAlignment alignment) {
+    auto* rect = text.GetComponent<engine::RectTransform>();
+    rect->anchoredPosition = {(left + right) / 2, 0};
+    rect->sizeDelta.x = right - left;
+    text.fontSize = 28;
+    text.alignment = alignment;
+    return &text;
+}
+
+// The player's record beside a locked class's thresholds; it fades with all its graphics. Each
+// line reads "caption  value / need", the record up to six digits.
 void BuildLockPanel(GameObject& canvas, ChoiceLock& lock, HangarWidgets& out) {
-    GameObject* panel = Panel("LockPanel", canvas, {0, 60}, {900, 600});
+    GameObject* panel = Panel("LockPanel", canvas, {0, 60}, kMiddlePanel);
     LocalizedText("Caption", *panel, "[class_locked]", {0, 220}, 44);
     struct Line {
         const char* name;
@@ -109,10 +121,11 @@ void BuildLockPanel(GameObject& canvas, ChoiceLock& lock, HangarWidgets& out) {
                           {"Hits", "ships_sunk", lock.textHits1, lock.textHits2}};
     float y = 100;
     for (const Line& line : lines) {
-        GameObject* row = Area(line.name, *panel, {0, y}, {800, 80});
-        LocalizedText("Caption", *row, std::string("[") + line.key + "]", {-200, 0});
-        line.have = Label("Value", *row, {120, 0});
-        line.need = Label("Need", *row, {260, 0});
+        GameObject* row = Area(line.name, *panel, {0, y}, {600, 80});
+        GameObject* caption = LocalizedText("Caption", *row, std::string("[") + line.key + "]", {0, 0});
+        LockLineText(*caption->GetComponent<engine::Text>(), -290, 40, TextAlignment::MiddleLeft);
+        line.have = LockLineText(*Label("Value", *row, {0, 0}), 50, 170, TextAlignment::MiddleRight);
+        line.need = LockLineText(*Label("Need", *row, {0, 0}), 180, 290, TextAlignment::MiddleLeft);
         y -= 100;
     }
     GameObject* close = TextButton("Close", *panel, "[close]", {0, -220});

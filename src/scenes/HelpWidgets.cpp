@@ -23,6 +23,8 @@ using engine::Ref;
 using engine::Vector2;
 
 constexpr Vector2 kPageSize{1100, 460};
+// Between two pages: the pages beside the one shown wait wholly off the widest screen.
+constexpr float kPageGap = 700;
 
 struct HelpPage {
     const char* name;
@@ -38,7 +40,9 @@ void AddPage(GameObject& strip, const HelpPage& page) {
     GameObject* object = Area(page.name, strip, {0, 0}, kPageSize);
     object->AddComponent<CarouselElement>();
     LocalizedText("Title", *object, std::string("[") + page.key + "_title]", {0, 180}, 44);
-    LocalizedText("Body", *object, std::string("[") + page.key + "]", {160, -20}, 32);
+    LocalizedText("Body", *object, std::string("[") + page.key + "]", {160, -20}, 32)
+        ->GetComponent<engine::RectTransform>()
+        ->sizeDelta = {700, 300};  // beside the picture, a few lines
     GameObject* picture = Area("Picture", *object, {-380, -20}, {300, 300});
     auto* image = picture->AddComponent<engine::Image>();
     image->sprite = page.picture;
@@ -69,16 +73,20 @@ GameObject* ArrowButton(const std::string& name, GameObject& panel, const std::s
 
 void BuildHelp(GameObject& canvas, const Ref<NMenu>& menu) {
     GameObject* open = SideButton("Help", canvas, "[help]", -360);
-    GameObject* panel = Panel("HelpPanel", canvas, {0, 0}, {1400, 800});
+    // Over the whole menu, which would show round a smaller panel's edges and be cut by them.
+    GameObject* panel = Panel("HelpPanel", canvas, {0, 0}, {0, 0});
+    auto* screen = panel->GetComponent<engine::RectTransform>();
+    screen->anchorMin = {0, 0};
+    screen->anchorMax = {1, 1};
     LocalizedText("Caption", *panel, "[help]", {0, 330}, 48);
 
     GameObject* strip = Area("Pages", *panel, {0, 40}, kPageSize);
     for (const HelpPage& page : kPages) AddPage(*strip, page);
-    GameObject* dots = Area("Dots", *panel, {0, -230}, {400, 50});
+    GameObject* dots = Area("Dots", *panel, {0, -215}, {400, 50});
     Ref<CarouselController> carousel = strip->AddComponent<CarouselController>();
     carousel->ElementsSize = SizeTypes::Custom;
     carousel->Size = kPageSize;
-    carousel->Offset = 200;
+    carousel->Offset = kPageGap;
     carousel->TweenSpeed = 8;
     carousel->HasToggles = true;
     carousel->TogglesContainer = dots->AddComponent<engine::ToggleGroup>();
@@ -87,7 +95,7 @@ void BuildHelp(GameObject& canvas, const Ref<NMenu>& menu) {
     carousel->AutoScrollTime = 6;
 
     // "2 / 4", flashing gold as the page changes.
-    Ref<engine::Text> counter = Label("Counter", *panel, {0, -280}, 30);
+    Ref<engine::Text> counter = Label("Counter", *panel, {0, -262}, 30);
     carousel->OnChangeElement.AddListener([counter](std::int32_t index) {
         if (!counter) return;
         counter->text = std::to_string(index + 1) + " / " + std::to_string(std::size(kPages));

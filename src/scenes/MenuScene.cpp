@@ -51,11 +51,12 @@ GameObject* ClickButton(const std::string& name, GameObject& parent, const std::
     return button;
 }
 
-// The privacy and terms links, small in the lower right corner, clear of the ship buttons.
+// The privacy and terms links, small in the lower right corner, clear of the ship buttons even
+// when the frigate's, the last, stands out grown as the chosen ship.
 TermsButton* LegalButton(const std::string& name, GameObject& canvas, const std::string& caption, float y) {
-    GameObject* button = ClickButton(name, canvas, caption, {720, y});
-    button->GetComponent<engine::RectTransform>()->sizeDelta = {320, 70};
-    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 22;
+    GameObject* button = ClickButton(name, canvas, caption, {750, y});
+    button->GetComponent<engine::RectTransform>()->sizeDelta = {260, 70};
+    button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 20;
     return button->AddComponent<TermsButton>();
 }
 
@@ -87,9 +88,12 @@ void MakeVolumeBar(GameObject& panel, const std::string& name, const AudioSwitch
 void BuildAlert() {
     GameObject* root = ScreenCanvas("AlertView");
     GameObject* window = GameObject::Create("Window", &root->transform());
-    window->AddComponent<engine::RectTransform>()->sizeDelta = {900, 200};
+    window->AddComponent<engine::RectTransform>()->sizeDelta = {kMiddleWidth, 200};
     window->AddComponent<engine::Image>()->sprite = "alert_window";
-    LocalizedText("Text", *window, "[no_connection]", {0, 0}, 40);
+    // Right of the warning sign at the window's left end.
+    auto* text =
+        LocalizedText("Text", *window, "[no_connection]", {60, 0}, 40)->GetComponent<engine::RectTransform>();
+    text->sizeDelta = {kMiddleWidth - 160, 180};
     window->SetActive(false);
     root->AddComponent<AlertView>()->WindowNoConnection = window;
 }
@@ -102,14 +106,18 @@ void BuildMenuScene() {
     BuildMusicPlayer();
     GameObject* canvas = ScreenCanvas("Canvas");
     BuildMenuFrames(*canvas);  // first: the background, under everything else
-    LocalizedText("Title", *canvas, "[title]", {0, 300}, 72);
+    LocalizedText("Title", *canvas, "[title]", {0, 300}, 72)
+        ->GetComponent<engine::RectTransform>()
+        ->sizeDelta = {1000, 100};
+    // The main screen's buttons come first: the panels opened over the menu lie over them.
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
+    GameObject* boosters = TextButton("Boosters", *canvas, "[boosters]", {0, -200});
     LegalButton("Privacy", *canvas, "[privacy_policy]", -330)->term = TermsButton::Terms::PrivacyPolicy;
     LegalButton("Terms", *canvas, "[terms_of_use]", -420)->term = TermsButton::Terms::TermsOfUse;
 
     GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
-    panel->AddComponent<engine::RectTransform>()->sizeDelta = {800, 700};
+    panel->AddComponent<engine::RectTransform>()->sizeDelta = {kMiddleWidth, 700};
     panel->AddComponent<engine::Image>()->sprite = "panel";
     LocalizedText("Caption", *panel, "[settings]", {0, 250}, 48);
     const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 150);
@@ -125,12 +133,12 @@ void BuildMenuScene() {
     menu->settingsButton = settings;
     BuildStatistics(*canvas, menu, BuildHangar(*canvas, *play));
     BuildDailyBonus(*canvas);
-    BuildPrizeWheel(*canvas, menu);
     BuildMenuExtras(*canvas, *play, menu);
+    BuildPrizeWheel(*canvas, menu);  // its backdrop over the whole menu, side buttons and all
     Ref<SettingPanelControl> panelControl = canvas->AddComponent<SettingPanelControl>();
     panelControl->SettingPanel = panel;
     panelControl->settingsButton = settings;
-    BuildBoosterPanel(*canvas, [menu] { menu->OnPlayButton_Click(); });
+    BuildBoosterPanel(*canvas, *boosters, [menu] { menu->OnPlayButton_Click(); });
     BuildMenuOffers(*canvas, *panel);
     BuildDebugRoute(*canvas, kOlderBattleScene);
     BuildDesktopBuildLabel();

@@ -51,7 +51,13 @@ engine::GameObject* TextButton(const std::string& name, engine::GameObject& pare
     auto* object = Area(name, parent, position, {400, 100});
     object->AddComponent<engine::Image>()->color = kButtonColor;
     object->AddComponent<engine::Button>();
-    LocalizedText("Text", *object, caption, {0, 0})->GetComponent<engine::Text>()->color = kButtonTextColor;
+    engine::GameObject* text = LocalizedText("Text", *object, caption, {0, 0});
+    text->GetComponent<engine::Text>()->color = kButtonTextColor;
+    // The caption is written on the face, a little in from its sides, whatever size it is given.
+    auto* rect = text->GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->sizeDelta = {-2 * kCaptionInset, 0};
     return object;
 }
 

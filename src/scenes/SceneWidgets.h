@@ -13,6 +13,12 @@ namespace scenes {
 // The height the screens are laid out for; a window of another size scales them by its height.
 inline constexpr int kDesignHeight = 1080;
 
+// The width of the panels that open in the middle of the menu: clear of the hangar's panel on its
+// right and of the bonus timer on its left.
+inline constexpr float kMiddleWidth = 640;
+// A panel over the middle of the menu, laid at (0, 60): it hides the main screen's buttons whole.
+inline constexpr engine::Vector2 kMiddlePanel{kMiddleWidth, 640};
+
 // What a text button looks like: a warm face with dark writing, readable over sea and panels.
 inline constexpr engine::Color kButtonColor{0.93f, 0.70f, 0.28f, 1};
 inline constexpr engine::Color kButtonTextColor{0.12f, 0.08f, 0.03f, 1};
@@ -38,7 +44,10 @@ engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, e
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                     int fontSize = 36);
 
-// A button whose child "Text" holds a localized caption, in the button colours.
+// How far a button's caption keeps from the sides of its face.
+inline constexpr float kCaptionInset = 10;
+
+// A button whose child "Text" holds a localized caption on its face, in the button colours.
 engine::GameObject* TextButton(const std::string& name, engine::GameObject& parent,
                                const std::string& caption, engine::Vector2 position);
 

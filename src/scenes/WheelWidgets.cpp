@@ -98,8 +98,11 @@ SpinerBih& BuildWheel(GameObject& canvas) {
 }
 
 GameObject* BuildLockPanel(GameObject& canvas) {
-    GameObject* panel = Panel("PrizeWheelLock", canvas, {0, 60}, {800, 400});
-    LocalizedText("Text", *panel, "[wheel_locked]", {0, 60}, 40);
+    GameObject* panel = Panel("PrizeWheelLock", canvas, {0, 60}, {kMiddleWidth, 400});
+    // Up to three lines above the button.
+    LocalizedText("Text", *panel, "[wheel_locked]", {0, 60}, 40)
+        ->GetComponent<engine::RectTransform>()
+        ->sizeDelta = {kMiddleWidth - 40, 160};
     GameObject* close = TextButton("Close", *panel, "[close]", {0, -110});
     close->AddComponent<PlayClick>();
     const Ref<GameObject> panelRef = panel;

@@ -102,23 +102,6 @@ protected:
             }
     }
 
-    // The offer windows that came up are dismissed, as the player does with their cross.
-    void CloseOffers() {
-        for (int round = 0; round < 8; ++round) {
-            const GameObject* windows = GameObject::Find("OfferWindows");
-            if (!windows || windows->transform().childCount() == 0) return;
-            for (const engine::Button* button : engine::FindObjectsOfType<engine::Button>()) {
-                const std::string path = PathOf(button->gameObject());
-                if (path.rfind("OfferWindows/", 0) == 0 && path.find("/Cross") != std::string::npos &&
-                    CanPress(path)) {
-                    engine::UI::Click(path);
-                    break;
-                }
-            }
-            engine->StepFrames(30);
-        }
-    }
-
     void IntoBattle(const std::string& scene) {
         SceneManager::LoadScene(scene);
         ASSERT_TRUE(StepUntil([&] { return InScene(scene) && !EnemyShip::S().listTEnemyShips.empty(); }));

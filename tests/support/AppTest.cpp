@@ -19,6 +19,21 @@ bool AppTest::StepUntil(const std::function<bool()>& done, int frames) {
     return done();
 }
 
+void AppTest::CloseOffers() {
+    for (int round = 0; round < 8; ++round) {
+        const engine::GameObject* windows = engine::GameObject::Find("OfferWindows");
+        if (!windows || windows->transform().childCount() == 0) return;
+        bool closed = false;
+        for (const engine::Transform* window : windows->transform().children())
+            for (const char* cross :
+                 {"CrossTopLeft", "CrossTopRight", "CrossBottomLeft", "CrossBottomRight"}) {
+                const std::string path = "OfferWindows/" + window->gameObject().name() + "/" + cross;
+                if (!closed && CanPress(path)) closed = engine::UI::Click(path);
+            }
+        engine->StepFrames(30);
+    }
+}
+
 bool AppTest::Shows(const std::string& path) { return engine::GameObject::Find(path) != nullptr; }
 
 bool AppTest::CanPress(const std::string& path) {

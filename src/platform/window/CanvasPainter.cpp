@@ -7,7 +7,6 @@
 #include "platform/input/Input.h"
 #include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
-#include "platform/window/Painter.h"
 #include "platform/window/SpriteLibrary.h"
 
 namespace engine {
@@ -86,14 +85,19 @@ void CanvasPainter::PaintWidgets(const GameObject& object, const RectTransform& 
                        {static_cast<int>(size.y * 0.5f), TextAlignment::MiddleLeft, false},
                        Faded(Color::Black(), alpha));
     }
-    if (const auto* text = object.GetComponent<Text>(); shown(text)) {
-        const int pixels =
-            static_cast<int>(std::lround(static_cast<float>(text->fontSize) * rect.UnitScale()));
-        painter_.Write(box, text->text, {pixels, text->alignment}, Faded(text->color, alpha));
-    }
+    if (const auto* text = object.GetComponent<Text>(); shown(text))
+        painter_.Write(box, text->text, LayoutOf(*text, rect), Faded(text->color, alpha));
     if (const auto* label = object.GetComponent<UILabel>(); shown(label))
-        painter_.Write(box, label->text, {static_cast<int>(size.y * 0.6f), TextAlignment::MiddleCenter},
-                       Faded(label->color, alpha));
+        painter_.Write(box, label->text, LayoutOf(*label, box), Faded(label->color, alpha));
+}
+
+TextLayout CanvasPainter::LayoutOf(const Text& text, const RectTransform& rect) {
+    return {static_cast<int>(std::lround(static_cast<float>(text.fontSize) * rect.UnitScale())),
+            text.alignment};
+}
+
+TextLayout CanvasPainter::LayoutOf(const UILabel&, const Box& box) {
+    return {static_cast<int>((box.max.y - box.min.y) * 0.6f), TextAlignment::MiddleCenter};
 }
 
 }  // namespace engine

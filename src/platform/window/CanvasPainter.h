@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
+#include "platform/window/Painter.h"
+
 namespace engine {
 
 class GameObject;
-class Painter;
-class RectTransform;
 class SpriteLibrary;
 
 // Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in the
@@ -16,6 +16,10 @@ class CanvasPainter {
 public:
     CanvasPainter(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
     void Paint();
+
+    // How a text widget and a label are written in their shown rectangles.
+    static TextLayout LayoutOf(const Text& text, const RectTransform& rect);
+    static TextLayout LayoutOf(const UILabel& label, const Box& box);
 
 private:
     void Visit(const GameObject& object, float alpha);

@@ -128,18 +128,26 @@ void Painter::Part(const GlTexture* texture, const Box& box, const Box& uv, cons
     batch_.Quad(texture, corners, tint);
 }
 
-void Painter::Write(const Box& box, const std::string& text, const TextLayout& layout, Color colour) {
-    if (colour.a <= 0) return;
-    const int wrap = layout.wrap ? std::max(1, static_cast<int>(box.max.x - box.min.x)) : 0;
-    const GlTexture* texture =
-        texts_.Get(text, layout.pixelSize, wrap, LinesOf(layout.alignment), layout.bold);
-    if (!texture) return;
-    const float width = static_cast<float>(texture->width()), height = static_cast<float>(texture->height());
-    const int column = static_cast<int>(layout.alignment) % 3, row = static_cast<int>(layout.alignment) / 3;
+int Painter::WrapWidth(const Box& box, const TextLayout& layout) {
+    return layout.wrap ? std::max(1, static_cast<int>(box.max.x - box.min.x)) : 0;
+}
+
+Box Painter::Placed(const Box& box, TextSize size, TextAlignment alignment) {
+    const float width = static_cast<float>(size.width), height = static_cast<float>(size.height);
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     const float x = column == 0 ? box.min.x : column == 1 ? box.center().x - width / 2 : box.max.x - width;
     const float y = row == 0 ? box.max.y - height : row == 1 ? box.center().y - height / 2 : box.min.y;
     const Vector2 at{std::round(x), std::round(y)};
-    Part(texture, {at, {at.x + width, at.y + height}}, kWholePicture, box, colour);
+    return {at, {at.x + width, at.y + height}};
+}
+
+void Painter::Write(const Box& box, const std::string& text, const TextLayout& layout, Color colour) {
+    if (colour.a <= 0) return;
+    const GlTexture* texture =
+        texts_.Get(text, layout.pixelSize, WrapWidth(box, layout), LinesOf(layout.alignment), layout.bold);
+    if (!texture) return;
+    Part(texture, Placed(box, {texture->width(), texture->height()}, layout.alignment), kWholePicture, box,
+         colour);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Widgets.h"
+#include "platform/window/TextRasteriser.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ public:
                  ImageFillMethod fill = ImageFillMethod::Horizontal, float amount = 1);
     // A text inside the box, cut off at its edges.
     void Write(const Box& box, const std::string& text, const TextLayout& layout, Color colour);
+    // The width Write wraps a text at in the box; 0: only at its line breaks.
+    static int WrapWidth(const Box& box, const TextLayout& layout);
+    // Where Write lays a text of that size in the box (before cutting it off at the box's edges).
+    static Box Placed(const Box& box, TextSize size, TextAlignment alignment);
 
 private:
     // The part of `box` shown with its texture coordinates, cut to `clip`.

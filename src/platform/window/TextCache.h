@@ -1,17 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
 
-struct _TTF_Font;
+#include "platform/window/TextRasteriser.h"
 
 namespace engine {
 
 class GlTexture;
-
-enum class LineAlignment { Left, Center, Right };
 
 // Texts rasterised in white (tinted when drawn), once per text, size, wrap width and line
 // alignment: a text drawn again is not rasterised again. Texts not drawn for a while are dropped,
@@ -20,8 +17,6 @@ class TextCache {
 public:
     TextCache(std::string fontFile, std::string boldFontFile);
     ~TextCache();
-    TextCache(const TextCache&) = delete;
-    TextCache& operator=(const TextCache&) = delete;
 
     // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at its line breaks); null
     // for an empty text or when there is no font.
@@ -37,11 +32,7 @@ private:
         std::unique_ptr<GlTexture> texture;
         std::uint64_t lastUsed = 0;
     };
-    _TTF_Font* Font(int pixelSize, bool bold);
-
-    std::string fontFiles_[2];
-    std::map<std::pair<int, bool>, _TTF_Font*> fonts_;
-    bool fontMissingLogged_ = false;
+    TextRasteriser rasteriser_;
     std::unordered_map<std::string, Entry> entries_;
     std::string key_;  // reused for each look-up
     std::uint64_t frame_ = 0;
