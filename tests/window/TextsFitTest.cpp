@@ -11,6 +11,7 @@
 #include "ShownCaptions.h"
 #include "WindowTest.h"
 #include "battle/EnemyShip.h"
+#include "foundation/TestCommands.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/store/PlayerPrefs.h"
@@ -30,15 +31,23 @@ using engine::UI;
 // A pixel or two of rounding either way.
 constexpr float kSlack = 2;
 
+bool Within(const std::string& path, const std::string& panel) {
+    return path == panel || path.rfind(panel + "/", 0) == 0;
+}
+
 class TextsFit;
 
 // A screen the player sees, how the player comes to it on a fresh store (or on the record
-// `record` writes first), and the panel it shows, which nothing else may lie over.
+// `record` writes first), and the panel it shows, which nothing else may lie over. A window stands
+// over another screen, which it may hide in part: only its own captions are checked. `beside` is
+// what shows with the panel, standing outside it.
 struct Screen {
     const char* name;
     std::function<void()> record;
     std::function<void(TextsFit&)> open;
     const char* panel;
+    bool window = false;
+    const char* beside = nullptr;
 };
 
 void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
@@ -130,6 +139,20 @@ public:
         engine->StepSeconds(1);
         CloseOffers();
     }
+    // The battle ended by `end`, its result up and the offer it brings closed.
+    void ToResult(const std::string& scene, const std::function<void()>& end, const char* label) {
+        ASSERT_NO_FATAL_FAILURE(ToBattle(scene));
+        end();
+        ASSERT_TRUE(StepUntil([&] { return Shows(label); }));
+        engine->StepFrames(60);
+        CloseOffers();
+    }
+    // The menu's first offer as it opens over the day's bonus on a fresh store.
+    void ToStarterOffer() {
+        ASSERT_TRUE(ReachMenu());
+        ASSERT_TRUE(StepUntil([] { return Shows("OfferWindows/StarterPackOffer"); }));
+        engine->StepFrames(2);  // its texts are translated as it shows
+    }
 };
 
 std::string Quoted(const ShownCaption& caption) { return caption.path + " \"" + caption.text + "\""; }
@@ -170,11 +193,10 @@ bool Overlap(const Box& a, const Box& b) {
 }
 
 // No two captions in sight share pixels, but for a shadow: the same text a few pixels off.
-void ExpectApart(const ShownCaptions& shown) {
-    const auto& captions = shown.captions();
+void ExpectApart(const ShownCaptions& shown, const std::vector<const ShownCaption*>& captions) {
     for (std::size_t i = 0; i < captions.size(); ++i)
         for (std::size_t j = i + 1; j < captions.size(); ++j) {
-            const ShownCaption &a = captions[i], &b = captions[j];
+            const ShownCaption &a = *captions[i], &b = *captions[j];
             if (!Overlap(a.extent, b.extent) || shown.Covered(a, Shared(a.extent, b.extent))) continue;
             const engine::Vector2 apart = a.extent.center() - b.extent.center();
             if (a.text == b.text && std::fabs(apart.x) < 4 && std::fabs(apart.y) < 4) continue;
@@ -182,12 +204,12 @@ void ExpectApart(const ShownCaptions& shown) {
         }
 }
 
-bool Within(const std::string& path, const std::string& panel) {
-    return path == panel || path.rfind(panel + "/", 0) == 0;
-}
 
 // Nothing from outside the panel is drawn over what it draws.
-void ExpectNothingOver(const ShownCaptions& shown, const std::string& panel) {
+void ExpectNothingOver(const ShownCaptions& shown, const Screen& screen) {
+    const auto inPanel = [&screen](const std::string& path) {
+        return Within(path, screen.panel) || (screen.beside && Within(path, screen.beside));
+    };
     struct Drawn {
         std::string what;
         Box box;
@@ -196,12 +218,12 @@ void ExpectNothingOver(const ShownCaptions& shown, const std::string& panel) {
     };
     std::vector<Drawn> drawn;
     for (const ShownImage& image : shown.images())
-        if (image.opaque || Within(image.path, panel))
-            drawn.push_back({image.path, image.box, image.order, Within(image.path, panel)});
+        if (image.opaque || inPanel(image.path))
+            drawn.push_back({image.path, image.box, image.order, inPanel(image.path)});
     for (const ShownCaption& caption : shown.captions())
-        drawn.push_back({Quoted(caption), caption.extent, caption.order, Within(caption.path, panel)});
+        drawn.push_back({Quoted(caption), caption.extent, caption.order, inPanel(caption.path)});
     ASSERT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const Drawn& d) { return d.inPanel; }))
-        << panel << " shows nothing";
+        << screen.panel << " shows nothing";
     for (const Drawn& over : drawn) {
         if (over.inPanel) continue;
         const auto under = std::find_if(drawn.begin(), drawn.end(), [&](const Drawn& d) {
@@ -228,14 +250,17 @@ TEST_P(TextsFit, EveryCaptionIsWrittenWholeInItsRectangleAndClearOfTheOthers) {
     const engine::PresenterOptions window;
     engine::TextRasteriser fonts(window.fontFile, window.boldFontFile);
     const ShownCaptions shown(fonts);
-    ASSERT_FALSE(shown.captions().empty());
-    for (const ShownCaption& caption : shown.captions()) {
-        ExpectWrittenWhole(caption);
-        ExpectNotCutByTheScreen(caption);
-        ExpectNotCutUnder(shown, caption);
+    std::vector<const ShownCaption*> checked;
+    for (const ShownCaption& caption : shown.captions())
+        if (!screen.window || Within(caption.path, screen.panel)) checked.push_back(&caption);
+    ASSERT_FALSE(checked.empty());
+    for (const ShownCaption* caption : checked) {
+        ExpectWrittenWhole(*caption);
+        ExpectNotCutByTheScreen(*caption);
+        ExpectNotCutUnder(shown, *caption);
     }
-    ExpectApart(shown);
-    ExpectNothingOver(shown, screen.panel);
+    ExpectApart(shown, checked);
+    ExpectNothingOver(shown, screen);
 }
 
 const Screen kScreens[] = {
@@ -280,6 +305,17 @@ const Screen kScreens[] = {
      },
      "Canvas/PausePanel"},
     {"OlderBattle", nullptr, [](TextsFit& t) { t.ToBattle("Loca_2"); }, "Canvas"},
+    {"BattleResultWon", nullptr,
+     [](TextsFit& t) { t.ToResult("Loca_1", [] { EnemyShip::S().actioDrown.Raise(); }, "Canvas/Result/Win"); },
+     "Canvas/Result", false, "Canvas/Menu"},
+    {"OlderBattleResultLost", nullptr,
+     [](TextsFit& t) {
+         t.ToResult(
+             "Loca_2", [] { GameObject::Find("TestCommands")->GetComponent<TestCommands>()->KillPlayer(); },
+             "Canvas/Result/Loss");
+     },
+     "Canvas/Result", false, "Canvas/Menu"},
+    {"StarterOffer", nullptr, [](TextsFit& t) { t.ToStarterOffer(); }, "OfferWindows", true},
 };
 
 std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
