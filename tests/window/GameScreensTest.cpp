@@ -108,6 +108,15 @@ protected:
         ASSERT_TRUE(StepUntil([] { return InScene("Loca_1") && !EnemyShip::S().listTEnemyShips.empty(); }));
         engine->StepFrames(2);
     }
+    // The app started afresh in a window in `language`, its menu clear.
+    void OpenMenuIn(engine::SystemLanguage language) {
+        ASSERT_TRUE(OpenWindow());
+        engine::Application::Facts().systemLanguage = language;
+        scenes::InstallGame();
+        engine->Boot(0);
+        ASSERT_TRUE(ReachMenu());
+        PutAwayWhatCoversTheMenu();
+    }
     // The daily bonus's panel opens at the first start of the day, the offer windows a second
     // after the menu, and the offers' input block stands over the whole menu until then.
     static void PutAwayWhatCoversTheMenu() {
@@ -144,12 +153,7 @@ TEST_F(GameScreens, TheResultsCountersHaveCaptionsOnItsPanelInTheDevicesLanguage
                                     "Gold",       "LevelCurrent", "LevelNext"};
     std::vector<std::vector<std::vector<bool>>> lettersByLanguage;
     for (const auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Russian}) {
-        ASSERT_TRUE(OpenWindow());
-        engine::Application::Facts().systemLanguage = language;
-        scenes::InstallGame();
-        engine->Boot(0);
-        ASSERT_TRUE(ReachMenu());
-        PutAwayWhatCoversTheMenu();
+        ASSERT_NO_FATAL_FAILURE(OpenMenuIn(language));
         IntoBattle();
         EnemyShip::S().actioDrown.Raise();
         ASSERT_TRUE(StepUntil([] { return Shows("Canvas/Result/Win"); }));
@@ -194,12 +198,7 @@ TEST_F(GameScreens, TheStarterOfferHidesTheDailyPanelUnderItAndStandsOverTheInpu
 TEST_F(GameScreens, TheRussianMenuShowsItsOwnTextsInTheTextRectangles) {
     std::vector<engine::FrameCapture> menus;
     for (const auto language : {engine::SystemLanguage::English, engine::SystemLanguage::Russian}) {
-        ASSERT_TRUE(OpenWindow());
-        engine::Application::Facts().systemLanguage = language;
-        scenes::InstallGame();
-        engine->Boot(0);
-        ASSERT_TRUE(ReachMenu());
-        PutAwayWhatCoversTheMenu();
+        ASSERT_NO_FATAL_FAILURE(OpenMenuIn(language));
         menus.push_back(Capture());
     }
     const auto title = RectOf("Canvas/Title");
