@@ -64,6 +64,8 @@ void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item)
     }
 }
 
+// The window waits for the native ad's closing. When no ad comes (none is ready, or ads are
+// off), its cross is the player's way out: it does what the closing would, the audio given back.
 void BuildAdWindow(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
     root.AddComponent<engine::RectTransform>();
     GameObject* simulation = Area("Simulation", root, {0, 0}, {1000, 700});
@@ -74,6 +76,12 @@ void BuildAdWindow(GameObject& root, const std::shared_ptr<InterstitialData>& it
     ad->closeButton = close->AddComponent<engine::Button>();
     ad->simulationWindow = simulation;
     ad->interstitialData = item;
+    const engine::Ref<ExampleAdsWindow> adRef = ad;
+    OnClick(*close, [adRef] {
+        if (!adRef) return;
+        adRef->AudioListenerUnPause();
+        adRef->CloseWindow();
+    });
 }
 
 engine::Prefab WindowPrefab(const std::weak_ptr<InterstitialData>& weak,

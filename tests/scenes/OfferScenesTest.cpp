@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "ads/Ad.h"
 #include "ads/InterstitialManager.h"
 #include "battle/BusterBihaviour.h"
 #include "foundation/UserSettings.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/store/PlayerPrefs.h"
 #include "platform/system/Application.h"
 #include "platform/ui/UI.h"
@@ -153,5 +156,32 @@ TEST_F(OfferScenesWithFailingAdsTest, ABoosterVideoThatFailsToShowGivesTheSoundB
     EXPECT_EQ(BusterBihaviour::S().statBustHealth, 0);
     EXPECT_TRUE(Shows("Canvas/BoosterShop/Panel/BuyVideo"));
 }
+
+// The ad window waits for the native ad's closing, which never comes where no ad is ready: its
+// cross, tapped by a finger, closes it, with the audio given back also when an ad had begun.
+class AdWindowCross : public OfferScenesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AdWindowCross, ClosesTheWindowWithTheAudioGivenBack) {
+    const bool adBegun = GetParam();
+    StoreConfiguration(
+        R"({"StartInterstitial":["ad_window"],"InterstitialOnSessions":[{"StartInterstitial":0}]})");
+    StartApp();
+    ASSERT_TRUE(InMenu());
+    const std::string window = "OfferWindows/AdWindow";
+    ASSERT_TRUE(StepUntil([&] { return Shows(window) && !Shows("OfferBlock/View"); }, 600));
+    if (adBegun) Ad::Interstitial::Impression().Raise();
+    EXPECT_EQ(engine::AudioListener::pause(), adBegun);
+    const auto* cross = GameObject::Find(window + "/Close")->GetComponent<engine::RectTransform>();
+    engine::Input::SetFingers({{0, cross->ScreenRectangle().center()}});
+    engine->StepFrames(1);
+    engine::Input::SetFingers({});
+    engine->StepFrames(2);
+    EXPECT_FALSE(Shows(window));
+    EXPECT_EQ(log->Count("Offers: window AdWindow closed"), 1);
+    EXPECT_FALSE(engine::AudioListener::pause());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, AdWindowCross, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "AnAdBegun" : "NoAdCame"; });
 
 }  // namespace
