@@ -5,6 +5,7 @@
 #include "foundation/PlayClick.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/RectClip.h"
 #include "scenes/SceneWidgets.h"
 #include "shell/ButtonSpinnerShow.h"
 #include "shell/ShopAssets.h"
@@ -45,16 +46,22 @@ T* Fading(SpinerBih& wheel, T* graphic) {
     return graphic;
 }
 
-// The strip of eight cells, left to right, centred on the pointer at x = 0.
+// The strip of eight cells, left to right, 200 apart, one under the pointer at x = 0. The cells
+// show only inside its track (1400 wide), where they are also tapped: seven in sight, and the
+// eighth out of sight beyond the right end, where the race wraps a cell round to the left end
+// only once it has left the track, so cells slide in and out and never jump in sight; every stop
+// leaves the strip so again. Each cell carries its slot under its prize, so the two move together.
 void BuildStrip(GameObject& panel, SpinerBih& wheel) {
-    GameObject* roulette = Area("Roulette", panel, {0, 50}, {1600, 220});
+    GameObject* roulette = Area("Roulette", panel, {0, 50}, {1440, 240});
     wheel.roulette = roulette->GetComponent<engine::RectTransform>();
     Fading(wheel, roulette->AddComponent<engine::Image>())->sprite = "wheel_strip";
+    roulette->AddComponent<engine::RectClip>()->inset = {20, 20};
     for (int i = 0; i < static_cast<int>(wheel.masCells.size()); ++i) {
         GameObject* cell = Area("Cell" + std::to_string(i), *roulette,
-                                {kCellSpacing * (static_cast<float>(i) - 3.5f), 0}, {180, 180});
+                                {kCellSpacing * (static_cast<float>(i) - 3), 0}, {180, 180});
+        Fading(wheel, cell->AddComponent<engine::Image>())->sprite = "wheel_cell";
         auto* price = cell->AddComponent<SpineCellPrice>();
-        price->image = Fading(wheel, cell->AddComponent<engine::Image>());
+        price->image = Fading(wheel, Area("Prize", *cell, {0, 4}, {156, 156})->AddComponent<engine::Image>());
         price->text = Fading(wheel, Label("Price", *cell, {0, -60}, 32));
         wheel.listRect.emplace_back(cell->GetComponent<engine::RectTransform>());
         wheel.masCells[static_cast<std::size_t>(i)] = {kPrizes[i], 0, "prize_" + std::to_string(i)};

@@ -164,8 +164,12 @@ TEST_F(PrizeWheelTest, TheStripCreepsOnUntilTheNearestCellLeftOfThePointerReache
     const int price = prize->GetComponent<SpineCellPrice>()->GetPrice();
     EXPECT_EQ(wheel->price, price) << "known as the race ends";
 
+    // The cells start 200 apart, one under the pointer, and the race carries them 24780 (180 past
+    // a whole number of cells): the prize stands 20 short of the pointer, which it creeps in 5
+    // frames, the button reading "Collect" from the frame after.
+    EXPECT_FLOAT_EQ(prize->anchoredPosition.x, -20);
     EXPECT_EQ(Label(), "Spin");
-    ASSERT_GT(FramesUntil([] { return Label() == "Collect"; }), 10);
+    ASSERT_EQ(FramesUntil([] { return Label() == "Collect"; }), 6);
     EXPECT_GE(prize->anchoredPosition.x, 0);
     EXPECT_LT(prize->anchoredPosition.x, 5);
     EXPECT_EQ(wheel->price, price);

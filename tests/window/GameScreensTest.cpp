@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ShownCaptions.h"
 #include "WindowTest.h"
 #include "battle/DetectorTarget.h"
 #include "battle/EnemyShip.h"
@@ -14,12 +18,31 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UI.h"
 #include "scenes/GameScenes.h"
+#include "shell/SpineCellPrice.h"
+#include "shell/SpinerBih.h"
 #include "support/AdDeviceScope.h"
 
 namespace testing_support {
 namespace {
 
 using engine::GameObject;
+
+constexpr const char* kStrip = "Canvas/Spinner/Panel/Roulette";
+constexpr const char* kSpin = "Canvas/Spinner/Panel/Spin";
+
+bool Alike(engine::Color a, engine::Color b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b) < 0.06f;
+}
+
+// The first and last column of the run of pixels on row `y` that have the colour found at `x`
+// (the inside of a slot, or the gap between two).
+std::pair<int, int> RunAround(const engine::FrameCapture& frame, int x, int y) {
+    const engine::Color colour = frame.At(x, y);
+    int left = x, right = x;
+    while (left > 0 && Alike(frame.At(left - 1, y), colour)) --left;
+    while (right + 1 < frame.width() && Alike(frame.At(right + 1, y), colour)) ++right;
+    return {left, right};
+}
 
 // The game's own screens in a 1280x720 window: each widget is drawn in its screen rectangle.
 class GameScreens : public WindowTest {
@@ -117,6 +140,28 @@ protected:
         ASSERT_TRUE(ReachMenu());
         PutAwayWhatCoversTheMenu();
     }
+    // The frame drawn with those graphics switched off.
+    engine::FrameCapture CaptureWithout(const std::vector<engine::Graphic*>& graphics) {
+        for (engine::Graphic* graphic : graphics) graphic->SetEnabled(false);
+        engine::FrameCapture frame = Capture();
+        for (engine::Graphic* graphic : graphics) graphic->SetEnabled(true);
+        return frame;
+    }
+    // What the wheel's cells draw (what changes when they are hidden) lies inside the strip.
+    void ExpectTheCellsShownOnlyInTheStrip(const SpinerBih& wheel, const std::string& when) {
+        const auto strip = RectOf(kStrip);
+        const engine::FrameCapture shown = Capture();
+        for (const auto& cell : wheel.listRect) cell->gameObject().SetActive(false);
+        const engine::FrameCapture hidden = Capture();
+        for (const auto& cell : wheel.listRect) cell->gameObject().SetActive(true);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!(shown.At(x, y) == hidden.At(x, y)))
+                    ++(strip.Contains({float(x) + 0.5f, float(y) + 0.5f}) ? inside : outside);
+        EXPECT_GT(inside, 0) << when;
+        EXPECT_EQ(outside, 0) << when << ": pixels of the cells beyond the strip";
+    }
     // The daily bonus's panel opens at the first start of the day, the offer windows a second
     // after the menu, and the offers' input block stands over the whole menu until then.
     static void PutAwayWhatCoversTheMenu() {
@@ -193,6 +238,68 @@ TEST_F(GameScreens, TheStarterOfferHidesTheDailyPanelUnderItAndStandsOverTheInpu
         EXPECT_EQ(ShareOf(PixelsDrawnBy(path, rect)), 0) << path << " reads through the offer";
         EXPECT_EQ(ShareOf(PixelsDrawnBy("OfferBlock/View", rect)), 0) << "the block's dim over the offer";
     }
+}
+
+// The day's free spin: nothing of the strip's cells shows beyond the strip while it races or once
+// it has stopped; then the won cell's slot stands centred under the pointer, and every prize in
+// sight stands inside a slot of its own (the slots as drawn without the prizes and their prices).
+TEST_F(GameScreens, ThePrizeWheelsCellsCarryTheirSlotsAndShowOnlyInsideTheStrip) {
+    AdDeviceScope noAds("none");
+    StartAppInWindow();
+    ASSERT_TRUE(ReachMenu());
+    PutAwayWhatCoversTheMenu();
+    engine::UI::FindButton("Canvas/PrizeWheel")->interactable = true;  // as a ready video makes it
+    ASSERT_TRUE(engine::UI::Click("Canvas/PrizeWheel"));
+    ASSERT_TRUE(StepUntil([] { return CanPress(kSpin); }));
+    const SpinerBih& wheel = *GameObject::Find("Canvas/Spinner")->GetComponent<SpinerBih>();
+    ASSERT_TRUE(engine::UI::Click(kSpin));
+    for (int frame = 0; wheel.intSpin == SpinerBih::kRacing; frame += 100) {
+        ExpectTheCellsShownOnlyInTheStrip(wheel, "racing, frame " + std::to_string(frame));
+        engine->StepFrames(100);
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] { return GameObject::Find(kSpin)->GetComponent<engine::Image>()->sprite == wheel.sprCollect; }));
+    ExpectTheCellsShownOnlyInTheStrip(wheel, "stopped");
+
+    std::vector<engine::Graphic*> prizes;
+    for (const auto& cell : wheel.listRect) {
+        const auto* price = cell->GetComponent<SpineCellPrice>();
+        prizes.push_back(price->image.Get());
+        prizes.push_back(price->text.Get());
+    }
+    const engine::FrameCapture shown = Capture(), slots = CaptureWithout(prizes);
+    const auto strip = RectOf(kStrip);
+    const int row = int(strip.center().y);
+    const float cellWidth =
+        wheel.listRect.front()->ShownRectangle().max.x - wheel.listRect.front()->ShownRectangle().min.x;
+    const float pointer = RectOf("Canvas/Spinner/Panel/Pointer").center().x;
+    const auto [left, right] = RunAround(slots, int(pointer), row);
+    EXPECT_GT(right - left, 0.7f * cellWidth) << "a slot under the pointer, not the gap between two";
+    EXPECT_NEAR((left + right + 1) / 2.0, pointer, 4);
+
+    int inSight = 0;
+    for (const auto& cell : wheel.listRect) {
+        const auto box = cell->ShownRectangle();
+        if (!Inside(box, strip)) continue;
+        ++inSight;
+        const auto* price = cell->GetComponent<SpineCellPrice>();
+        const engine::FrameCapture withoutPicture = CaptureWithout({price->image.Get()});
+        int first = INT_MAX, last = -1;
+        for (int y = int(box.min.y); y < int(box.max.y); ++y)
+            for (int x = int(box.min.x); x < int(box.max.x); ++x)
+                if (!(shown.At(x, y) == withoutPicture.At(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        const std::string prize =
+            std::to_string(price->GetPrice()) + " at " + std::to_string(int(box.center().x));
+        ASSERT_LE(first, last) << prize << ": its picture is drawn";
+        const auto [slotLeft, slotRight] = RunAround(slots, (first + last) / 2, row);
+        EXPECT_GT(slotRight - slotLeft, 0.7f * cellWidth) << prize << ": a slot, not a gap, behind it";
+        EXPECT_LE(slotLeft, first + 1) << prize << ": its picture runs off its slot on the left";
+        EXPECT_GE(slotRight, last - 1) << prize << ": its picture runs off its slot on the right";
+    }
+    EXPECT_GE(inSight, 6);
 }
 
 TEST_F(GameScreens, TheRussianMenuShowsItsOwnTextsInTheTextRectangles) {

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/gui/GUI.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/TextCache.h"
 
@@ -117,6 +118,32 @@ TEST_F(WidgetDraw, WhatIsDrawnAtAPointIsWhatAFingerThereLandsOn) {
          {Case{{400, 300}, {0, 0, 1, 1}, &kept->gameObject()}, Case{{700, 300}, Sky(), nullptr}}) {
         EXPECT_LT(Distance(frame.At(int(c.point.x), int(c.point.y)), c.drawn), 0.02f) << c.point.x;
         EXPECT_EQ(engine::EventSystem::ReceiverAt(c.point), c.tapped) << c.point.x;
+    }
+}
+
+// A window from 320 to 480 across (its rectangle, 300 to 500, less its inset) over a child that
+// runs from 200 to 600: the child shows and is tapped only inside it, the window's own image is
+// whole, and what is drawn after the window is not cut.
+TEST_F(WidgetDraw, AClipShowsItsChildrenOnlyInsideItsWindowAndFingersFindThemOnlyThere) {
+    engine::Image* window = RedImage("Window", {400, 300});
+    window->color = {0, 0, 1, 1};
+    window->gameObject().AddComponent<engine::RectClip>()->inset = {20, 0};
+    auto* child = Widget("Child", {100, 50}, {400, 40}, &window->gameObject())->AddComponent<engine::Image>();
+    child->color = kRed;
+    child->gameObject().AddComponent<engine::Button>();
+    RedImage("Later", {800, 300});
+
+    const engine::FrameCapture frame = Capture();
+    struct Case {
+        int x;
+        Color drawn;
+        GameObject* tapped;
+    };
+    for (const Case& c : {Case{400, kRed, &child->gameObject()}, Case{325, kRed, &child->gameObject()},
+                          Case{315, {0, 0, 1, 1}, nullptr}, Case{250, Sky(), nullptr},
+                          Case{550, Sky(), nullptr}, Case{800, kRed, nullptr}}) {
+        EXPECT_LT(Distance(frame.At(c.x, 300), c.drawn), 0.02f) << c.x;
+        EXPECT_EQ(engine::EventSystem::ReceiverAt({float(c.x), 300}), c.tapped) << c.x;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
 
@@ -65,6 +66,7 @@ GameObject* UIRaycaster::Hit(Vector2 screenPoint) {
         if (!rect || !rect->gameObject().activeInHierarchy() || !rect->ShownRectangle().Contains(screenPoint))
             continue;
         GameObject& object = rect->gameObject();
+        if (const auto clip = RectClip::ClipOf(object); clip && !clip->Contains(screenPoint)) continue;
         if (CatchesFingers(object) && !SeenThrough(object)) return &object;
     }
     return nullptr;

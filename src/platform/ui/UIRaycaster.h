@@ -18,7 +18,8 @@ class RectTransform;
 //   a drag handler, which take pointer events;
 // - an image with `raycastTarget` on, which blocks what lies behind it (a panel, the offer
 //   windows' input block) whether or not it takes events itself (an icon on a button);
-// nothing at all under a canvas group whose `blocksRaycasts` is off, which lets fingers through;
+// nothing at all under a canvas group whose `blocksRaycasts` is off, which lets fingers through,
+// nor where a clip above the object hides it (RectClip);
 // nor an object with graphics of its own that are all switched off or no raycast targets (a
 // button hidden by switching its image off); nor texts and bare rectangles, nor a selectable
 // that cannot be worked with no image of its own. An object with no graphic at all is hit by

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
 #include "platform/window/SpriteLibrary.h"
@@ -42,17 +43,23 @@ Color StateTint(const GameObject& object, const Box& box) {
 
 void CanvasPainter::Paint() {
     WidgetOrder::Roots(roots_);
-    for (const GameObject* object : roots_) Visit(*object, 1);
+    for (const GameObject* object : roots_) Visit(*object, 1, std::nullopt);
     painter_.SetTurn({0, 0}, 0);
+    painter_.SetClip(std::nullopt);
 }
 
-void CanvasPainter::Visit(const GameObject& object, float alpha) {
+void CanvasPainter::Visit(const GameObject& object, float alpha, const std::optional<Box>& clip) {
     if (!object.activeSelf() || object.destroyed()) return;
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && group->enabled())
         alpha *= group->alpha;
     if (alpha <= 0) return;
-    if (const auto* rect = object.GetComponent<RectTransform>()) PaintWidgets(object, *rect, alpha);
-    for (const Transform* child : object.transform().children()) Visit(child->gameObject(), alpha);
+    if (const auto* rect = object.GetComponent<RectTransform>()) {
+        painter_.SetClip(clip);
+        PaintWidgets(object, *rect, alpha);
+    }
+    const auto* rectClip = object.GetComponent<RectClip>();
+    const std::optional<Box> childClip = rectClip ? rectClip->Cut(clip) : clip;
+    for (const Transform* child : object.transform().children()) Visit(child->gameObject(), alpha, childClip);
 }
 
 void CanvasPainter::PaintWidgets(const GameObject& object, const RectTransform& rect, float alpha) {

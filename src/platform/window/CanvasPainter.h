@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/window/Painter.h"
@@ -11,7 +12,7 @@ class SpriteLibrary;
 // Draws the UI of the loaded scenes as it stands: every active object with a rectangle, in the
 // order a finger finds them (WidgetOrder), at their shown rectangles.
 // Images with their sprite, colour and fill; texts; buttons, toggles and sliders in their state;
-// canvas groups' alpha multiplies down the tree.
+// canvas groups' alpha multiplies down the tree; a clip (RectClip) cuts what its children draw.
 class CanvasPainter {
 public:
     CanvasPainter(Painter& painter, SpriteLibrary& sprites) : painter_(painter), sprites_(sprites) {}
@@ -22,7 +23,7 @@ public:
     static TextLayout LayoutOf(const UILabel& label, const Box& box);
 
 private:
-    void Visit(const GameObject& object, float alpha);
+    void Visit(const GameObject& object, float alpha, const std::optional<Box>& clip);
     void PaintWidgets(const GameObject& object, const RectTransform& rect, float alpha);
 
     Painter& painter_;

@@ -48,6 +48,13 @@ void Painter::SetTurn(Vector2 pivot, float degrees) {
     sin_ = std::sin(degrees * kDegrees);
 }
 
+void Painter::SetClip(const std::optional<Box>& clip) {
+    if (clip)
+        batch_.ClipTo(clip->min, clip->max);
+    else
+        batch_.Unclip();
+}
+
 Vector2 Painter::Turned(Vector2 point) const {
     if (sin_ == 0) return point;
     const Vector2 d = point - pivot_;

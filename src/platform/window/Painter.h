@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/math/Color.h"
@@ -33,6 +34,8 @@ public:
 
     // What follows turns by `degrees` (counter-clockwise) about `pivot`; 0 for upright.
     void SetTurn(Vector2 pivot, float degrees);
+    // What follows shows only inside `clip` (none: anywhere).
+    void SetClip(const std::optional<Box>& clip);
     // A rectangle of plain colour.
     void Fill(const Box& box, Color colour);
     // Its outline, `thickness` pixels inside the box.

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/core/Debug.h"
@@ -98,6 +99,8 @@ void QuadBatch::Begin(int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     texture_ = 0;
     vertices_.clear();
+    scissor_.reset();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void QuadBatch::Use(unsigned texture) {
@@ -120,7 +123,28 @@ void QuadBatch::Quad(const GlTexture* texture, const Corner (&corners)[4], Color
     Triangle(texture, corners[0], corners[2], corners[3], tint);
 }
 
-void QuadBatch::End() { Flush(); }
+void QuadBatch::ClipTo(Vector2 min, Vector2 max) {
+    const int x = static_cast<int>(std::lround(min.x)), y = static_cast<int>(std::lround(min.y));
+    const std::array<int, 4> scissor{x, y, std::max(0, static_cast<int>(std::lround(max.x)) - x),
+                                     std::max(0, static_cast<int>(std::lround(max.y)) - y)};
+    if (scissor_ == scissor) return;
+    Flush();
+    scissor_ = scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(scissor[0], scissor[1], scissor[2], scissor[3]);
+}
+
+void QuadBatch::Unclip() {
+    if (!scissor_) return;
+    Flush();
+    scissor_.reset();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void QuadBatch::End() {
+    Flush();
+    Unclip();
+}
 
 void QuadBatch::Flush() {
     if (vertices_.empty()) return;

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/math/Color.h"
@@ -32,6 +34,9 @@ public:
     void Triangle(const GlTexture* texture, const Corner& a, const Corner& b, const Corner& c, Color tint);
     // Two triangles: lower left, lower right, upper right, upper left.
     void Quad(const GlTexture* texture, const Corner (&corners)[4], Color tint);
+    // What follows shows only inside min..max (whole pixels, their centres inside), or anywhere.
+    void ClipTo(Vector2 min, Vector2 max);
+    void Unclip();
     // Draws what is left.
     void End();
 
@@ -47,6 +52,7 @@ private:
     unsigned program_ = 0, vertexArray_ = 0, buffer_ = 0;
     int screenUniform_ = -1;
     unsigned texture_ = 0;
+    std::optional<std::array<int, 4>> scissor_;  // x, y, width, height
     std::vector<Vertex> vertices_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/IDragHandler.h"
+#include "platform/ui/RectClip.h"
 #include "platform/ui/Widgets.h"
 #include "support/EngineFixture.h"
 
@@ -74,6 +75,12 @@ protected:
         captioned->AddComponent<Text>();
         Button("Neighbour", *canvas, {1450, 800}, {100, 100});
         Button("Grown", *canvas, {1300, 800}, {100, 100})->transform().SetLocalScale({2, 2, 1});
+
+        // A window showing its child from 300 to 400 across; the child runs on to 500.
+        Button("Outside", *canvas, {420, 550}, {60, 100});
+        GameObject* window = Widget("Window", *canvas, {100, 550}, {300, 100});
+        window->AddComponent<RectClip>();
+        Button("Clipped", *window, {200, 0}, {200, 100});
 
         auto* pad = Widget("Pad", *canvas, {100, 800}, {200, 200})->AddComponent<PointerEvents>();
         pad->onPointerDown.AddListener([this] { log.push_back("down Pad"); });
@@ -162,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         FingerCase{"a_swipe_across_a_button_on_the_strip_drags_the_strip",
                    {Vector2{950, 500}, Vector2{850, 500}, Vector2{950, 500}},
                    {"begin 950 0", "drag 850 -100", "drag 950 100", "end 950 0"}},
+        FingerCase{"a_clip_lets_its_child_be_hit_where_it_shows", {Vector2{350, 600}}, {"click Clipped"}},
+        FingerCase{"where_a_clip_hides_its_child_the_tap_reaches_what_lies_behind",
+                   {Vector2{450, 600}},
+                   {"click Outside"}},
         FingerCase{"pointer_bindings_hear_a_tap", {Vector2{150, 850}}, {"down Pad", "up Pad", "click Pad"}},
         FingerCase{"pointer_bindings_hear_the_lift_wherever_it_is",
                    {Vector2{150, 850}, Vector2{700, 850}},
