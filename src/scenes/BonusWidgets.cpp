@@ -35,23 +35,31 @@ GameObject* BuildPanel(GameObject& root) {
     return panel;
 }
 
-// The caption and, after it, the next grant's coins; the time left and the date under them.
+// The caption and, after it, the next grant's coins; the time left and the date under them. It
+// keeps to the left side of the screen, clear of the panels that open in the middle.
 void BuildTimer(GameObject& root) {
-    GameObject* timer = Area("Timer", root, {-700, 330}, {480, 160});
-    LocalizedText("Caption", *timer, "[next_bonus]", {-20, 50}, 30);
+    GameObject* timer = Area("Timer", root, {210, 330}, {380, 160});
+    AnchorAt(*timer, kLeftSide);
+    GameObject* caption = LocalizedText("Caption", *timer, "[next_bonus]", {-50, 50}, 26);
+    caption->GetComponent<engine::RectTransform>()->sizeDelta.x = 280;
+    caption->GetComponent<engine::Text>()->alignment = engine::TextAlignment::MiddleRight;
     auto* time = Label("Time", *timer, {0, 0}, 30);
     time->gameObject().AddComponent<BonusRemainTimeView>()->abstractBonus = ShopAssets::DailyBonus();
     auto* date = Label("Date", *timer, {0, -40}, 26);
     date->gameObject().AddComponent<BonusReleaseDateView>()->abstractBonus = ShopAssets::DailyBonus();
     auto* granted = root.AddComponent<ZevaZoz::DailyBonusManager::ConsumableBonusViewController>();
     granted->shopData = ShopAssets::DailyBonusCoins();
-    granted->ConsumableBonusText = Label("Granted", *timer, {200, 50}, 30);
+    engine::Text* coins = Label("Granted", *timer, {145, 50}, 26);
+    coins->GetComponent<engine::RectTransform>()->sizeDelta.x = 90;
+    coins->alignment = engine::TextAlignment::MiddleLeft;
+    granted->ConsumableBonusText = coins;
 }
 
 }  // namespace
 
 void BuildDailyBonus(GameObject& canvas) {
-    GameObject* root = Area("DailyBonus", canvas, {0, 0}, {1920, 1080});
+    GameObject* root = Area("DailyBonus", canvas, {0, 0}, {0, 0});
+    FillParent(*root);
     BuildTimer(*root);
     GameObject* panel = BuildPanel(*root);
     auto* view = root->AddComponent<ViewDailyPanel>();

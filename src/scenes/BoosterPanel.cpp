@@ -12,8 +12,9 @@ using engine::GameObject;
 
 void BuildBoosterPanel(GameObject& canvas, GameObject& open, std::function<void()> play) {
     // The panel's host stays active, so that it runs its fade while backdrop and panel are hidden.
-    GameObject* host = Area("BoosterShop", canvas, {0, 0}, {1920, 1080});
-    GameObject* backdrop = Panel("Backdrop", *host, {0, 0}, {1920, 1080});
+    GameObject* host = Area("BoosterShop", canvas, {0, 0}, {0, 0});
+    FillParent(*host);
+    GameObject* backdrop = ScreenCover("Backdrop", *host);
     backdrop->SetActive(false);
     GameObject* panel = Panel("Panel", *host, {0, 0}, {900, 700});
     panel->SetActive(false);

@@ -74,10 +74,7 @@ GameObject* ArrowButton(const std::string& name, GameObject& panel, const std::s
 void BuildHelp(GameObject& canvas, const Ref<NMenu>& menu) {
     GameObject* open = SideButton("Help", canvas, "[help]", -360);
     // Over the whole menu, which would show round a smaller panel's edges and be cut by them.
-    GameObject* panel = Panel("HelpPanel", canvas, {0, 0}, {0, 0});
-    auto* screen = panel->GetComponent<engine::RectTransform>();
-    screen->anchorMin = {0, 0};
-    screen->anchorMax = {1, 1};
+    GameObject* panel = ScreenCover("HelpPanel", canvas);
     LocalizedText("Caption", *panel, "[help]", {0, 330}, 48);
 
     GameObject* strip = Area("Pages", *panel, {0, 40}, kPageSize);

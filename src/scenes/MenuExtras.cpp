@@ -26,14 +26,16 @@ constexpr Frame kFrames[] = {{"Frame4x3", "frame_4x3", 4.0f / 3.0f},
 
 }  // namespace
 
-// A background frame per screen shape; the one nearest the screen's shows. The widest is the
-// notched phones' frame.
+// A background frame per screen shape; the one nearest the screen's shows, stretched over the
+// whole screen. The widest is the notched phones' frame.
 void BuildMenuFrames(GameObject& canvas) {
-    GameObject* frames = Area("Frames", canvas, {0, 0}, {1920, 1080});
+    GameObject* frames = Area("Frames", canvas, {0, 0}, {0, 0});
+    FillParent(*frames);
     auto* variations = frames->AddComponent<AspectRatioVariations>();
     engine::RectTransform* notched = nullptr;
     for (const Frame& f : kFrames) {
-        GameObject* panel = Area(f.name, *frames, {0, 0}, {1080 * f.aspectRatio, 1080});
+        GameObject* panel = Area(f.name, *frames, {0, 0}, {0, 0});
+        FillParent(*panel);
         auto* image = panel->AddComponent<engine::Image>();
         image->sprite = f.sprite;
         image->raycastTarget = false;

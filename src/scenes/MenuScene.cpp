@@ -51,10 +51,11 @@ GameObject* ClickButton(const std::string& name, GameObject& parent, const std::
     return button;
 }
 
-// The privacy and terms links, small in the lower right corner, clear of the ship buttons even
-// when the frigate's, the last, stands out grown as the chosen ship.
+// The privacy and terms links, small at the right side between the hangar's panel and the ship
+// buttons, clear of both even when the frigate's, the last, stands out grown as the chosen ship.
 TermsButton* LegalButton(const std::string& name, GameObject& canvas, const std::string& caption, float y) {
-    GameObject* button = ClickButton(name, canvas, caption, {750, y});
+    GameObject* button = ClickButton(name, canvas, caption, {-150, y});
+    AnchorAt(*button, kRightSide);
     button->GetComponent<engine::RectTransform>()->sizeDelta = {260, 70};
     button->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->fontSize = 20;
     return button->AddComponent<TermsButton>();
@@ -113,12 +114,10 @@ void BuildMenuScene() {
     GameObject* play = ClickButton("Play", *canvas, "[play]", {0, 60});
     GameObject* settings = ClickButton("Settings", *canvas, "[settings]", {0, -80});
     GameObject* boosters = TextButton("Boosters", *canvas, "[boosters]", {0, -200});
-    LegalButton("Privacy", *canvas, "[privacy_policy]", -330)->term = TermsButton::Terms::PrivacyPolicy;
-    LegalButton("Terms", *canvas, "[terms_of_use]", -420)->term = TermsButton::Terms::TermsOfUse;
+    LegalButton("Privacy", *canvas, "[privacy_policy]", -290)->term = TermsButton::Terms::PrivacyPolicy;
+    LegalButton("Terms", *canvas, "[terms_of_use]", -370)->term = TermsButton::Terms::TermsOfUse;
 
-    GameObject* panel = GameObject::Create("SettingsPanel", &canvas->transform());
-    panel->AddComponent<engine::RectTransform>()->sizeDelta = {kMiddleWidth, 700};
-    panel->AddComponent<engine::Image>()->sprite = "panel";
+    GameObject* panel = Panel("SettingsPanel", *canvas, {0, 0}, {kMiddleWidth, 700});
     LocalizedText("Caption", *panel, "[settings]", {0, 250}, 48);
     const AudioSwitch sound = MakeSwitch(*panel, "Sound", "sound", 150);
     MakeVolumeBar<SoundVolumeBar>(*panel, "SoundVolume", sound, UserSettings::SoundEnabled, 70);

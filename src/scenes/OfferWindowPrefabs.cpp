@@ -69,7 +69,7 @@ void BuildOffer(GameObject& root, const std::shared_ptr<InterstitialData>& item)
 void BuildAdWindow(GameObject& root, const std::shared_ptr<InterstitialData>& item) {
     root.AddComponent<engine::RectTransform>();
     GameObject* simulation = Area("Simulation", root, {0, 0}, {1000, 700});
-    simulation->AddComponent<engine::Image>()->sprite = "panel";
+    simulation->AddComponent<engine::Image>()->sprite = "window_panel";  // opaque, as an offer's
     GameObject* close = Area("Close", root, {450, 300}, {96, 96});
     close->AddComponent<engine::Image>()->sprite = "button_close";
     auto* ad = root.AddComponent<ExampleAdsWindow>();

@@ -82,9 +82,12 @@ void BuildBoarding(GameObject& canvas, BoatController& boatController) {
     boat->SturmSprite = sprite;
 }
 
+// The coins keep to the upper left, on a 4:3 screen too.
 void BuildMoney(GameObject& canvas, const BoatController& boat) {
-    Label("Money", canvas, {-700, 480})->text = "0";
-    GameObject* icon = Widget("MoneyIcon", canvas, {0.5f, 0.5f}, {-800, 480}, {80, 80}, "coin");
+    engine::Text* money = Label("Money", canvas, {260, 480});
+    money->text = "0";
+    AnchorAt(money->gameObject(), kLeftSide);
+    GameObject* icon = Widget("MoneyIcon", canvas, kLeftSide, {160, 480}, {80, 80}, "coin");
     auto* animator = canvas.AddComponent<MoneyAnimator>();
     animator->cam = boat.Cam->GetComponent<engine::Camera>();
     animator->objPrefImMoney = {"Coin", [](GameObject& root) {
@@ -134,7 +137,9 @@ MapController* BuildOlderBattleScreen(GameObject& canvas, GameObject& ship) {
     BuildSailButtons(canvas, boat, ship);
     BuildGunButtons(canvas, boat);
     BuildBoarding(canvas, boat);
-    boat.textCoresCountLabel = Label("CoresCount", canvas, {-700, 420});
+    // Under the coins.
+    boat.textCoresCountLabel = Label("CoresCount", canvas, {260, 420});
+    AnchorAt(boat.textCoresCountLabel->gameObject(), kLeftSide);
     BuildMoney(canvas, boat);
     return BuildMap(canvas);
 }

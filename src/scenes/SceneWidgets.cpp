@@ -22,11 +22,48 @@ engine::GameObject* Area(const std::string& name, engine::GameObject& parent, en
     return object;
 }
 
+void AnchorAt(engine::GameObject& widget, engine::Vector2 anchor) {
+    auto* rect = widget.GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = anchor;
+}
+
+void FillParent(engine::GameObject& widget) {
+    auto* rect = widget.GetComponent<engine::RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    rect->anchoredPosition = {0, 0};
+    rect->sizeDelta = {0, 0};
+}
+
+namespace {
+
+// The panels' deep blue, as their bodies show it at mid-height.
+constexpr engine::Color kPanelBody{0.13f, 0.21f, 0.35f, 1};
+
+engine::GameObject* PanelOf(const std::string& sprite, const std::string& name, engine::GameObject& parent,
+                            engine::Vector2 position, engine::Vector2 size) {
+    engine::GameObject* panel = Area(name, parent, position, size);
+    panel->AddComponent<engine::Image>()->sprite = sprite;
+    return panel;
+}
+
+}  // namespace
+
 engine::GameObject* Panel(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
                           engine::Vector2 size) {
-    engine::GameObject* panel = Area(name, parent, position, size);
-    panel->AddComponent<engine::Image>()->sprite = "panel";
-    return panel;
+    return PanelOf("window_panel", name, parent, position, size);
+}
+
+engine::GameObject* SeeThroughPanel(const std::string& name, engine::GameObject& parent,
+                                    engine::Vector2 position, engine::Vector2 size) {
+    return PanelOf("panel", name, parent, position, size);
+}
+
+engine::GameObject* ScreenCover(const std::string& name, engine::GameObject& parent) {
+    engine::GameObject* cover = Area(name, parent, {0, 0}, {0, 0});
+    FillParent(*cover);
+    cover->AddComponent<engine::Image>()->color = kPanelBody;
+    return cover;
 }
 
 engine::Text* Label(const std::string& name, engine::GameObject& parent, engine::Vector2 position,
@@ -36,6 +73,14 @@ engine::Text* Label(const std::string& name, engine::GameObject& parent, engine:
     label->alignment = engine::TextAlignment::MiddleCenter;
     label->color = engine::Color::White();
     return label;
+}
+
+engine::Text* Spread(engine::Text& text, float left, float right, engine::TextAlignment alignment) {
+    auto* rect = text.GetComponent<engine::RectTransform>();
+    rect->anchoredPosition.x = (left + right) / 2;
+    rect->sizeDelta.x = right - left;
+    text.alignment = alignment;
+    return &text;
 }
 
 engine::GameObject* LocalizedText(const std::string& name, engine::GameObject& parent,
@@ -63,7 +108,8 @@ engine::GameObject* TextButton(const std::string& name, engine::GameObject& pare
 
 engine::GameObject* SideButton(const std::string& name, engine::GameObject& canvas,
                                const std::string& caption, float y) {
-    engine::GameObject* button = TextButton(name, canvas, caption, {-740, y});
+    engine::GameObject* button = TextButton(name, canvas, caption, {220, y});
+    AnchorAt(*button, kLeftSide);
     button->GetComponent<engine::RectTransform>()->sizeDelta = {340, 90};
     return button;
 }

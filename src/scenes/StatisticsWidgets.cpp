@@ -14,7 +14,8 @@ using engine::Ref;
 
 void BuildStatistics(GameObject& canvas, const Ref<NMenu>& menu, const HangarWidgets& hangar) {
     GameObject* open = SideButton("Statistics", canvas, "[statistics]", -240);
-    GameObject* panel = Panel("StatisticsPanel", canvas, {0, 0}, {900, 760});
+    // As wide as the middle panels: clear of the bonus timer on a 4:3 screen too.
+    GameObject* panel = Panel("StatisticsPanel", canvas, {0, 0}, {kMiddleWidth, 760});
     LocalizedText("Caption", *panel, "[statistics]", {0, 300}, 48);
 
     Ref<StaticsticController> stats = canvas.AddComponent<StaticsticController>();
@@ -27,15 +28,21 @@ void BuildStatistics(GameObject& canvas, const Ref<NMenu>& menu, const HangarWid
                           {"Wins", "wins", stats->textWins},
                           {"WinRate", "win_rate", stats->textWinRate},
                           {"Damage", "total_damage", stats->textTotalDamage}};
+    constexpr float kHalfRow = kMiddleWidth / 2 - 30;
     float y = 180;
     for (const Line& line : lines) {
-        GameObject* row = Area(line.name, *panel, {0, y}, {800, 80});
-        LocalizedText("Caption", *row, std::string("[") + line.key + "]", {-160, 0});
-        line.value = Label("Value", *row, {240, 0});
+        GameObject* row = Area(line.name, *panel, {0, y}, {2 * kHalfRow, 80});
+        GameObject* caption = LocalizedText("Caption", *row, std::string("[") + line.key + "]", {0, 0});
+        Spread(*caption->GetComponent<engine::Text>(), -kHalfRow, kHalfRow,
+               engine::TextAlignment::MiddleLeft);
+        line.value =
+            Spread(*Label("Value", *row, {0, 0}), -kHalfRow, kHalfRow, engine::TextAlignment::MiddleRight);
         y -= 100;
     }
-    GameObject* reset = TextButton("Reset", *panel, "[reset]", {-220, -280});
-    GameObject* back = TextButton("Back", *panel, "[back]", {220, -280});
+    GameObject* reset = TextButton("Reset", *panel, "[reset]", {-kHalfRow / 2, -280});
+    GameObject* back = TextButton("Back", *panel, "[back]", {kHalfRow / 2, -280});
+    for (GameObject* button : {reset, back})  // side by side with a gap between
+        button->GetComponent<engine::RectTransform>()->sizeDelta = {kHalfRow - 20, 100};
 
     stats->objPanel = panel;
     stats->objsHide = {hangar.wallet};

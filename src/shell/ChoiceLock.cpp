@@ -64,6 +64,9 @@ engine::Routine ChoiceLock::FadeIn() {
         co_await engine::NextFrame();
         k_ += kFadeStep;
     }
+    // Ten steps of 0.1 overshoot 1 by a rounding error, past the last step shown: the panel would
+    // stay at 0.9 and what is under it would read through.
+    if (isOpen_) SetAlpha(engine::Mathf::Clamp01(k_));
 }
 
 // A new Open while this runs takes over: the panel stays.

@@ -221,22 +221,18 @@ TEST_F(FingerScenesTest, TheFireButtonFiresOnlyWhileItShows) {
     EXPECT_TRUE(StepUntil([] { return PlayersBallsInFlight() > 0; }, 60));
 }
 
-// The hangar draws the shown ship's button larger than it lies, over its neighbours: a finger on
-// what is drawn of it beyond its laid-out rectangle picks it, also where that lies on the
-// rectangle of a neighbour drawn beneath it.
+// The hangar draws the shown ship's button larger than it lies: a finger on what is drawn of it
+// beyond its laid-out rectangle picks it. (The buttons are spaced so that a grown one stays clear
+// of its neighbours; a grown widget over another is the event system's own test.)
 TEST_F(FingerScenesTest, AShipButtonDrawnLargerIsTappedWhereItIsDrawn) {
     IntoMenu();
     ClearTheMenu();
     std::vector<std::string> asked;
     ShopPanelChoiceBih::S().ShowShip.Subscribe(
         [&](ShipCoreController* ship) { asked.push_back(ship->GetShipName()); });
-    struct Case {
-        const char* shown;
-        const char* beneath;  // the neighbour whose rectangle holds the point; null: none
-    };
-    for (const Case c : {Case{"Corvette", nullptr}, Case{"Shooner", "Corvette"}}) {
-        SCOPED_TRACE(c.shown);
-        const std::string button = std::string("Canvas/ShipButtons/") + c.shown;
+    for (const char* shown : {"Corvette", "Shooner"}) {
+        SCOPED_TRACE(shown);
+        const std::string button = std::string("Canvas/ShipButtons/") + shown;
         if (GameObject::Find(button)->transform().localScale().x < 1.5f) {
             Tap(CentreOf(button));
             engine->StepSeconds(1.1);  // the camera's flight to the ship
@@ -246,9 +242,6 @@ TEST_F(FingerScenesTest, AShipButtonDrawnLargerIsTappedWhereItIsDrawn) {
         const Vector2 point{laidOut.min.x - (laidOut.max.x - laidOut.min.x) * 0.1f, laidOut.center().y};
         ASSERT_FALSE(laidOut.Contains(point));
         ASSERT_TRUE(drawn.Contains(point));
-        if (c.beneath) {
-            ASSERT_TRUE(RectOf(std::string("Canvas/ShipButtons/") + c.beneath).Contains(point));
-        }
         asked.clear();
         Tap(point);
         const ShipCoreController* ship =

@@ -26,8 +26,8 @@ using engine::Vector2;
 struct ScreenSize {
     int width, height;
 };
-constexpr ScreenSize kSizes[] = {{1280, 720}, {1920, 1080}};
-// The battles and their result on the narrowest screen too.
+// 16:9, 4:3 and a long phone's.
+constexpr ScreenSize kSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}};
 constexpr ScreenSize kBattleSizes[] = {{1280, 720}, {1920, 1080}, {1024, 768}};
 
 std::string PathOf(const GameObject& object) {

@@ -80,7 +80,7 @@ TEST_F(HangarLockTest, ALockedClassFadesInItsRequirementsBesideThePlayersRecordA
     EXPECT_NEAR(PanelAlpha(), 0.5f, 1e-5f);  // 0.1 a frame
     engine->StepFrames(10);
     const float shown = PanelAlpha();
-    EXPECT_GT(shown, 0.85f);
+    EXPECT_FLOAT_EQ(shown, 1) << "opaque once faded in: nothing under it reads through";
 
     ASSERT_TRUE(engine::UI::Click("Canvas/LockPanel/Close"));
     engine->StepFrames(5);

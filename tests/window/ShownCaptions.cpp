@@ -13,8 +13,8 @@ namespace testing_support {
 using engine::Box;
 
 namespace {
-// Pictures this opaque hide what lies under them.
-constexpr float kOpaque = 0.9f;
+// Pictures this opaque hide what lies under them; through a little less a text under them reads.
+constexpr float kOpaque = 0.99f;
 // A picture over less than this many pixels of a text's edge leaves it readable.
 constexpr float kCut = 2;
 }  // namespace
@@ -29,7 +29,8 @@ bool Inside(const Box& inner, const Box& outer, float slack) {
            inner.max.x <= outer.max.x + slack && inner.max.y <= outer.max.y + slack;
 }
 
-ShownCaptions::ShownCaptions(engine::TextRasteriser& fonts) : fonts_(fonts) {
+ShownCaptions::ShownCaptions(engine::TextRasteriser& fonts, SpriteFaces& sprites)
+    : fonts_(fonts), sprites_(sprites) {
     std::vector<engine::GameObject*> roots;
     engine::WidgetOrder::Roots(roots);
     std::vector<ShownImage> hosts;
@@ -48,8 +49,11 @@ void ShownCaptions::Visit(const engine::GameObject& object, float alpha, const s
         ++order_;
         const Box box = rect->ShownRectangle();
         if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled()) {
+            const float body = image->sprite.empty() ? 1 : sprites_.Opacity(image->sprite);
             images_.push_back(
-                {path, box, order_, image->color.a * alpha >= kOpaque && image->fillAmount >= 1});
+                {path, box, order_, image->color.a * alpha * body >= kOpaque && image->fillAmount >= 1});
+            if (!image->sprite.empty() && object.GetComponent<engine::Selectable>())
+                images_.back().picture = sprites_.PictureOn(image->sprite, box);
             hosts.push_back(images_.back());
         }
         if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())

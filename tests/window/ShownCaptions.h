@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "SpriteFaces.h"
 #include "platform/window/Painter.h"
 #include "platform/window/TextRasteriser.h"
 
@@ -15,8 +16,10 @@ namespace testing_support {
 struct ShownImage {
     std::string path;
     engine::Box box;
-    int order = 0;  // what is drawn later lies over what is drawn earlier
-    bool opaque = false;
+    int order = 0;        // what is drawn later lies over what is drawn earlier
+    bool opaque = false;  // it hides what lies under it
+    // On a button's face: the part of it where its sprite draws a picture (empty when none).
+    engine::Box picture{{1, 1}, {0, 0}};
 };
 
 // A text as the window writes it.
@@ -36,7 +39,7 @@ struct ShownCaption {
 // as the window visits the UI and measured with the window's font.
 class ShownCaptions {
 public:
-    explicit ShownCaptions(engine::TextRasteriser& fonts);
+    ShownCaptions(engine::TextRasteriser& fonts, SpriteFaces& sprites);
     const std::vector<ShownCaption>& captions() const { return captions_; }
     const std::vector<ShownImage>& images() const { return images_; }
     // Whether an opaque picture drawn after `caption` covers the whole of `area`.
@@ -51,6 +54,7 @@ private:
              const engine::TextLayout& layout, const std::vector<ShownImage>& hosts);
 
     engine::TextRasteriser& fonts_;
+    SpriteFaces& sprites_;
     std::vector<ShownCaption> captions_;
     std::vector<ShownImage> images_;
     int order_ = 0;

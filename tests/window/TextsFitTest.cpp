@@ -171,6 +171,14 @@ void ExpectWrittenWhole(const ShownCaption& caption) {
     }
 }
 
+// Clear of the picture drawn on the button it is written on (a ship beside its name).
+void ExpectClearOfThePicture(const ShownCaption& caption) {
+    const Box& picture = caption.host.picture;
+    const Box both = Shared(caption.extent, picture);
+    EXPECT_FALSE(both.max.x - both.min.x > kSlack && both.max.y - both.min.y > kSlack)
+        << Quoted(caption) << " is written over the picture on " << caption.host.path;
+}
+
 // Not cut by the screen's edge: wholly on it or wholly off it, as a page waiting beside it.
 void ExpectNotCutByTheScreen(const ShownCaption& caption) {
     const Box screen{
@@ -204,6 +212,20 @@ void ExpectApart(const ShownCaptions& shown, const std::vector<const ShownCaptio
         }
 }
 
+// The pictures of a panel that show on it lie on it whole: its buttons do not stick out past its
+// edges (a page waiting beside it is wholly off it).
+void ExpectPicturesOnThePanel(const ShownCaptions& shown, const Screen& screen) {
+    const auto& images = shown.images();
+    const auto panel = std::find_if(images.begin(), images.end(),
+                                    [&](const ShownImage& image) { return image.path == screen.panel; });
+    if (panel == images.end()) return;
+    for (const ShownImage& image : images)
+        if (image.path != screen.panel && Within(image.path, screen.panel) &&
+            Overlap(image.box, panel->box)) {
+            EXPECT_TRUE(Inside(image.box, panel->box, kSlack))
+                << image.path << " sticks out of " << screen.panel;
+        }
+}
 
 // Nothing from outside the panel is drawn over what it draws.
 void ExpectNothingOver(const ShownCaptions& shown, const Screen& screen) {
@@ -249,18 +271,21 @@ TEST_P(TextsFit, EveryCaptionIsWrittenWholeInItsRectangleAndClearOfTheOthers) {
 
     const engine::PresenterOptions window;
     engine::TextRasteriser fonts(window.fontFile, window.boldFontFile);
-    const ShownCaptions shown(fonts);
+    SpriteFaces sprites(std::string(NB_ASSETS_DIR) + "/Resources/Sprites");
+    const ShownCaptions shown(fonts, sprites);
     std::vector<const ShownCaption*> checked;
     for (const ShownCaption& caption : shown.captions())
         if (!screen.window || Within(caption.path, screen.panel)) checked.push_back(&caption);
     ASSERT_FALSE(checked.empty());
     for (const ShownCaption* caption : checked) {
         ExpectWrittenWhole(*caption);
+        ExpectClearOfThePicture(*caption);
         ExpectNotCutByTheScreen(*caption);
         ExpectNotCutUnder(shown, *caption);
     }
     ExpectApart(shown, checked);
     ExpectNothingOver(shown, screen);
+    ExpectPicturesOnThePanel(shown, screen);
 }
 
 const Screen kScreens[] = {
@@ -278,9 +303,6 @@ const Screen kScreens[] = {
     {"HelpPage2", nullptr, [](TextsFit& t) { t.ToHelpPage(2); }, "Canvas/HelpPanel"},
     {"HelpPage3", nullptr, [](TextsFit& t) { t.ToHelpPage(3); }, "Canvas/HelpPanel"},
     {"HelpPage4", nullptr, [](TextsFit& t) { t.ToHelpPage(4); }, "Canvas/HelpPanel"},
-    {"PrizeWheel", nullptr, [](TextsFit& t) { t.ToWheel(0); }, "Canvas/Spinner/Panel"},
-    {"PrizeWheelCollect", nullptr, [](TextsFit& t) { t.ToWheel(1); }, "Canvas/Spinner/Panel"},
-    {"PrizeWheelContinue", nullptr, [](TextsFit& t) { t.ToWheel(2); }, "Canvas/Spinner/Panel"},
     {"PrizeWheelLocked", nullptr, [](TextsFit& t) { t.ToWheelLocked(); }, "Canvas/PrizeWheelLock"},
     {"DailyBonus", nullptr, [](TextsFit& t) { t.ToDailyBonus(); }, "Canvas/DailyBonus/Panel"},
     {"Boosters", nullptr, [](TextsFit& t) { t.ToMenuAndClick({"Canvas/Boosters"}); },
@@ -306,7 +328,10 @@ const Screen kScreens[] = {
      "Canvas/PausePanel"},
     {"OlderBattle", nullptr, [](TextsFit& t) { t.ToBattle("Loca_2"); }, "Canvas"},
     {"BattleResultWon", nullptr,
-     [](TextsFit& t) { t.ToResult("Loca_1", [] { EnemyShip::S().actioDrown.Raise(); }, "Canvas/Result/Win"); },
+     [](TextsFit& t) {
+         t.ToResult(
+             "Loca_1", [] { EnemyShip::S().actioDrown.Raise(); }, "Canvas/Result/Win");
+     },
      "Canvas/Result", false, "Canvas/Menu"},
     {"OlderBattleResultLost", nullptr,
      [](TextsFit& t) {
@@ -318,6 +343,18 @@ const Screen kScreens[] = {
     {"StarterOffer", nullptr, [](TextsFit& t) { t.ToStarterOffer(); }, "OfferWindows", true},
 };
 
+// The prize wheel's own screens, which are laid out for 16:9 screens.
+const Screen kWheelScreens[] = {
+    {"PrizeWheel", nullptr, [](TextsFit& t) { t.ToWheel(0); }, "Canvas/Spinner/Panel"},
+    {"PrizeWheelCollect", nullptr, [](TextsFit& t) { t.ToWheel(1); }, "Canvas/Spinner/Panel"},
+    {"PrizeWheelContinue", nullptr, [](TextsFit& t) { t.ToWheel(2); }, "Canvas/Spinner/Panel"},
+};
+
+const auto kLanguages = ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Russian);
+constexpr ScreenSize k16x9[] = {{1280, 720}, {1920, 1080}};
+// 16:9, 4:3 and a long phone's.
+constexpr ScreenSize kEveryShape[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}};
+
 std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
     const auto& [screen, language, size] = info.param;
     return std::string(screen.name) + "_" + engine::SystemLanguageName(language) + "_" +
@@ -325,10 +362,12 @@ std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextsFit,
-                         ::testing::Combine(::testing::ValuesIn(kScreens),
-                                            ::testing::Values(engine::SystemLanguage::English,
-                                                              engine::SystemLanguage::Russian),
-                                            ::testing::Values(ScreenSize{1280, 720}, ScreenSize{1920, 1080})),
+                         ::testing::Combine(::testing::ValuesIn(kScreens), kLanguages,
+                                            ::testing::ValuesIn(kEveryShape)),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(WheelScreens, TextsFit,
+                         ::testing::Combine(::testing::ValuesIn(kWheelScreens), kLanguages,
+                                            ::testing::ValuesIn(k16x9)),
                          NameOf);
 
 }  // namespace
