@@ -88,10 +88,13 @@ void BuildSpinButton(GameObject& panel, SpinerBih& wheel) {
 }
 
 SpinerBih& BuildWheel(GameObject& canvas) {
+    // The wheel covers the screen whatever its shape; its strip and buttons keep to the middle.
     GameObject* root = Area("Spinner", canvas, {0, 0}, {1920, 1080});
+    FillParent(*root);
     AddSounds(*root);
     auto* wheel = root->AddComponent<SpinerBih>();
     GameObject* panel = Area("Panel", *root, {0, 0}, {1920, 1080});
+    FillParent(*panel);
     auto* background = panel->AddComponent<engine::Image>();
     background->sprite = "wheel_background";
     wheel->grBackGrounds.emplace_back(background);

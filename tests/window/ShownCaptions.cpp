@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/WidgetOrder.h"
 #include "platform/ui/Widgets.h"
+#include "platform/ui/RectClip.h"
 #include "platform/window/CanvasPainter.h"
 
 namespace testing_support {
@@ -48,18 +49,22 @@ void ShownCaptions::Visit(const engine::GameObject& object, float alpha, const s
     if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
         ++order_;
         const Box box = rect->ShownRectangle();
-        if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled()) {
+        // A clip above shows only what lies in its window.
+        const std::optional<Box> clip = engine::RectClip::ClipOf(object);
+        const Box seen = clip ? Shared(box, *clip) : box;
+        const bool hidden = seen.max.x <= seen.min.x || seen.max.y <= seen.min.y;
+        if (const auto* image = object.GetComponent<engine::Image>(); image && image->enabled() && !hidden) {
             const float body = image->sprite.empty() ? 1 : sprites_.Opacity(image->sprite);
             images_.push_back(
-                {path, box, order_, image->color.a * alpha * body >= kOpaque && image->fillAmount >= 1});
+                {path, seen, order_, image->color.a * alpha * body >= kOpaque && image->fillAmount >= 1});
             if (!image->sprite.empty() && object.GetComponent<engine::Selectable>())
                 images_.back().picture = sprites_.PictureOn(image->sprite, box);
             hosts.push_back(images_.back());
         }
         if (const auto* text = object.GetComponent<engine::Text>(); text && text->enabled())
-            Add(path, text->text, box, engine::CanvasPainter::LayoutOf(*text, *rect), hosts);
+            Add(path, text->text, box, engine::CanvasPainter::LayoutOf(*text, *rect), hosts, clip);
         if (const auto* label = object.GetComponent<engine::UILabel>(); label && label->enabled())
-            Add(path, label->text, box, engine::CanvasPainter::LayoutOf(*label, box), hosts);
+            Add(path, label->text, box, engine::CanvasPainter::LayoutOf(*label, box), hosts, clip);
     }
     for (const engine::Transform* child : object.transform().children())
         Visit(child->gameObject(), alpha, path + "/" + child->gameObject().name(), hosts);
@@ -67,7 +72,8 @@ void ShownCaptions::Visit(const engine::GameObject& object, float alpha, const s
 }
 
 void ShownCaptions::Add(const std::string& path, const std::string& text, const Box& box,
-                        const engine::TextLayout& layout, const std::vector<ShownImage>& hosts) {
+                        const engine::TextLayout& layout, const std::vector<ShownImage>& hosts,
+                        const std::optional<Box>& clip) {
     if (text.empty()) return;
     ShownCaption caption;
     caption.path = path;
@@ -80,6 +86,8 @@ void ShownCaptions::Add(const std::string& path, const std::string& text, const 
         caption.widestWord =
             std::max(caption.widestWord, fonts_.Measure(word, layout.pixelSize, 0, layout.bold).width);
     caption.extent = Shared(engine::Painter::Placed(box, caption.size, layout.alignment), box);
+    if (clip) caption.extent = Shared(caption.extent, *clip);
+    if (caption.extent.max.x <= caption.extent.min.x || caption.extent.max.y <= caption.extent.min.y) return;
     caption.order = order_;
     for (auto host = hosts.rbegin(); host != hosts.rend() && caption.host.path.empty(); ++host)
         if (host->path != path && host->box.Contains(box.center())) caption.host = *host;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ public:
 private:
     void Visit(const engine::GameObject& object, float alpha, const std::string& path,
                std::vector<ShownImage>& hosts);
+    // `clip`: the window of a clip above it, which its letters show only inside.
     void Add(const std::string& path, const std::string& text, const engine::Box& box,
-             const engine::TextLayout& layout, const std::vector<ShownImage>& hosts);
+             const engine::TextLayout& layout, const std::vector<ShownImage>& hosts,
+             const std::optional<engine::Box>& clip);
 
     engine::TextRasteriser& fonts_;
     SpriteFaces& sprites_;

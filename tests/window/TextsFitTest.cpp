@@ -341,17 +341,12 @@ const Screen kScreens[] = {
      },
      "Canvas/Result", false, "Canvas/Menu"},
     {"StarterOffer", nullptr, [](TextsFit& t) { t.ToStarterOffer(); }, "OfferWindows", true},
-};
-
-// The prize wheel's own screens, which are laid out for 16:9 screens.
-const Screen kWheelScreens[] = {
     {"PrizeWheel", nullptr, [](TextsFit& t) { t.ToWheel(0); }, "Canvas/Spinner/Panel"},
     {"PrizeWheelCollect", nullptr, [](TextsFit& t) { t.ToWheel(1); }, "Canvas/Spinner/Panel"},
     {"PrizeWheelContinue", nullptr, [](TextsFit& t) { t.ToWheel(2); }, "Canvas/Spinner/Panel"},
 };
 
 const auto kLanguages = ::testing::Values(engine::SystemLanguage::English, engine::SystemLanguage::Russian);
-constexpr ScreenSize k16x9[] = {{1280, 720}, {1920, 1080}};
 // 16:9, 4:3 and a long phone's.
 constexpr ScreenSize kEveryShape[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}};
 
@@ -364,10 +359,6 @@ std::string NameOf(const ::testing::TestParamInfo<Case>& info) {
 INSTANTIATE_TEST_SUITE_P(Screens, TextsFit,
                          ::testing::Combine(::testing::ValuesIn(kScreens), kLanguages,
                                             ::testing::ValuesIn(kEveryShape)),
-                         NameOf);
-INSTANTIATE_TEST_SUITE_P(WheelScreens, TextsFit,
-                         ::testing::Combine(::testing::ValuesIn(kWheelScreens), kLanguages,
-                                            ::testing::ValuesIn(k16x9)),
                          NameOf);
 
 }  // namespace
